@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "simhost/aircraft_vars.h"
+#include "simhost/derived_channels.h"
 #include "simhost/scenario.h"
 #include "simhost/shared_data_block.h"
 #include "simhost/token_table.h"
@@ -65,6 +66,12 @@ std::string channelListText() {
         std::snprintf(line, sizeof line, "%-28s %-9s %-7s 0x%03x  index %d  %s (\"%s\")\n",
                       e.channel.c_str(), e.unit.c_str(), blendName(e.blend), e.id, e.index,
                       e.meaning.c_str(), e.name.c_str());
+        out += line;
+    }
+    out +=
+        "\nderived channels (filled each frame, in this order, unless the scenario sets them):\n";
+    for (const Derivation& d : derivations()) {
+        std::snprintf(line, sizeof line, "%-28s %s\n", d.channel, d.rule);
         out += line;
     }
     out += "\nshared data fields (\"KORU_SHARED_DATA\", set with TIME shared FIELD VALUE):\n";

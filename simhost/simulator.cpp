@@ -36,7 +36,10 @@ double numberOf(const host::ModuleVar& v) {
 }  // namespace
 
 Simulator::Simulator(PanelLayout panel, Scenario scenario, RunSettings settings)
-    : panel_(std::move(panel)), scenario_(std::move(scenario)), settings_(std::move(settings)) {
+    : panel_(std::move(panel)),
+      scenario_(std::move(scenario)),
+      settings_(std::move(settings)),
+      derived_(scenario_) {
     if (gCurrent) throw HostError("a simulator is already running in this process");
     if (!(settings_.rate > 0.0) || settings_.rate > 1000.0) {
         throw HostError("frame rate must be above 0 and at most 1000");
@@ -46,6 +49,7 @@ Simulator::Simulator(PanelLayout panel, Scenario scenario, RunSettings settings)
     try {
         loader_ = std::make_unique<ModuleLoader>(settings_.modulesDir, &table_);
         for (const AircraftVarEntry& e : aircraftVarTable()) aircraftValues_[e.channel] = e.initial;
+        derived_.apply(vars_, aircraftValues_);
         if (scenario_.publishSharedData) shared_ = std::make_unique<SharedDataBlock>();
         if (scenario_.publishGps) {
             gps_ = std::make_unique<GpsDataBlock>();
@@ -102,8 +106,8 @@ void Simulator::placeGauges() {
                                 "gauge \"" + p.gauge + "\" has header version " +
                                     std::to_string(proto->version));
             }
-            auto g = std::make_unique<GaugeInstance>(*proto, m, p, panel_.file, wi, w.layout.section,
-                                                     bitmaps_);
+            auto g = std::make_unique<GaugeInstance>(*proto, m, p, panel_.file, wi,
+                                                     w.layout.section, bitmaps_);
             if (g->elementList()) listOwners_[g->elementList()] = g.get();
             w.gauges.push_back(g.get());
             gauges_.push_back(std::move(g));
@@ -141,7 +145,8 @@ void Simulator::resolveEvents() {
                 r.window = findWindow(e.window);
                 if (!r.window) fail("no panel window \"" + e.window + "\" in " + panel_.file);
                 if (r.window->layout.isVc) {
-                    fail("[" + r.window->layout.section + "] shows in view mode 2; it is not opened");
+                    fail("[" + r.window->layout.section +
+                         "] shows in view mode 2; it is not opened");
                 }
                 break;
             case EventKind::Click:
@@ -214,6 +219,7 @@ void Simulator::applyTracks() {
             vars_.setText(t.token, *text);
         }
     }
+    derived_.apply(vars_, aircraftValues_);
 }
 
 void Simulator::log(const std::string& kind, int64_t id, int64_t parameter,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/gauge_interface.h"
+#include "simhost/derived_channels.h"
 #include "simhost/event_log.h"
 #include "simhost/gauge_instance.h"
 #include "simhost/gps_data_block.h"
@@ -27,7 +28,7 @@ namespace simhost {
 
 struct PanelWindow {
     WindowSpec layout;
-    bool shown = false;  // panel windows: visible; VC surfaces: view mode 2
+    bool shown = false;         // panel windows: visible; VC surfaces: view mode 2
     bool hiddenByView = false;  // main panel closed by a turn to the virtual cockpit
     std::vector<GaugeInstance*> gauges;
 };
@@ -130,7 +131,8 @@ class Simulator {
     std::vector<int> namedIds_;  // per track; 0 for other targets
 
     SimVariables vars_;
-    std::map<std::string, double> aircraftValues_;
+    AircraftValues aircraftValues_;
+    DerivedChannels derived_;
     NamedVariables named_;
     std::unique_ptr<SharedDataBlock> shared_;
     std::unique_ptr<GpsDataBlock> gps_;

@@ -1,6 +1,7 @@
 #include "simhost/token_table.h"
 
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace simhost {
@@ -64,25 +65,28 @@ std::vector<TokenEntry> buildTable() {
     t.push_back(scale("static_air_temperature", 800, "static air temperature", "degC"));
     t.push_back(scale("total_air_temperature", 350, "total air temperature", "degC", 256.0));
     t.push_back(scale("wind_speed", 343, "wind speed", "kt"));
-    t.push_back(angle("wind_direction", 344, "wind direction (true, from)"));
-    t.push_back(angle("magnetic_variation", 82, "magnetic variation (east positive)"));
+    t.push_back(angle("wind_direction", 344,
+                      "direction the wind blows from, true (the displays show it magnetic)"));
+    t.push_back(angle("magnetic_variation", 82,
+                      "magnetic variation, east positive (magnetic = true - variation)"));
     // Attitude, heading, motion.
-    t.push_back(scale("pitch", 78, "pitch angle", "degrees"));
-    t.push_back(scale("bank", 80,
-                      "bank angle, right wing down positive (the host's field is "
-                      "left positive)",
-                      "degrees", -1.0));
-    t.push_back(angle("heading", 81, "magnetic heading"));
+    // The host's attitude fields read nose down and left wing down positive.
+    t.push_back(scale("pitch", 78, "pitch angle, nose up positive", "degrees", -1.0));
+    t.push_back(scale("bank", 80, "bank angle, right wing down positive", "degrees", -1.0));
+    t.push_back(angle("heading", 81, "magnetic heading, as the compass card shows it"));
     t.push_back(angle("true_heading", 86, "true heading"));
-    t.push_back(
-        scale("slip_ball", 69, "slip ball deflection, -1 to 1", "ratio", 0.007874015748031496));
-    t.push_back(scale("ground_speed", 551, "ground speed along the track", "kt", 0.5926355));
-    t.push_back(scale("lateral_speed", 552, "ground speed across the track", "kt", 0.5926355));
+    t.push_back(scale("slip_ball", 69, "slip ball deflection, -1 full left to 1 full right",
+                      "ratio", 0.007874015748031496));
+    t.push_back(scale("ground_speed", 551, "ground speed along the heading (the GS field)", "kt",
+                      0.5926355));
+    t.push_back(scale("lateral_speed", 552,
+                      "ground speed across the heading, right positive (drift right)", "kt",
+                      0.5926355));
     t.push_back(scale("gps_ground_speed", 832, "GPS ground speed", "kt", 1.9443185484));
-    t.push_back(
-        scale("latitude", 71, "aircraft latitude", "degrees", 360.0 * 2.4995625765491038e-08));
-    t.push_back(
-        scale("longitude", 72, "aircraft longitude", "degrees", 360.0 * 3.552713678800501e-15));
+    t.push_back(scale("latitude", 71, "aircraft latitude, north positive", "degrees",
+                      360.0 * 2.4995625765491038e-08));
+    t.push_back(scale("longitude", 72, "aircraft longitude, east positive", "degrees",
+                      360.0 * 3.552713678800501e-15));
     t.push_back(scale("altitude", 73, "aircraft true altitude", "ft", kFeetPerMetre));
     // Radio navigation.
     t.push_back(special("com1_frequency", 23, "COM 1 frequency", "MHz", Encoding::Bcd,
@@ -101,25 +105,32 @@ std::vector<TokenEntry> buildTable() {
     t.push_back(text("nav2_ident", 56, "NAV 2 station ident"));
     t.push_back(text("adf_ident", 19, "ADF station ident"));
     t.push_back(text("waypoint_id", 839, "GPS next waypoint ident"));
-    t.push_back(scale("nav1_course", 45, "NAV 1 selected course", "degrees", 1.0, Blend::Angle));
-    t.push_back(scale("nav2_course", 54, "NAV 2 selected course", "degrees", 1.0, Blend::Angle));
+    t.push_back(angle("nav1_course", 45, "NAV 1 selected course, magnetic"));
+    t.push_back(angle("nav2_course", 54, "NAV 2 selected course, magnetic"));
     t.push_back(scale("nav1_dme", 31, "NAV 1 DME distance", "nm"));
     t.push_back(scale("nav2_dme", 35, "NAV 2 DME distance", "nm"));
     t.push_back(flag("nav1_flag", 49, "NAV 1 to/from flag"));
     t.push_back(flag("nav2_flag", 58, "NAV 2 to/from flag"));
-    t.push_back(angle("vor1_bearing", 550, "bearing to VOR 1"));
-    t.push_back(angle("vor2_bearing", 59, "bearing to VOR 2"));
+    // The bearing pointers turn with the aircraft, not with the compass card.
+    t.push_back(angle("vor1_bearing", 550, "bearing to VOR 1, clockwise from the nose"));
+    t.push_back(angle("vor2_bearing", 59, "bearing to VOR 2, clockwise from the nose"));
     t.push_back(flag("adf_signal", 20, "ADF signal received"));
-    t.push_back(angle("adf_relative_bearing", 39, "ADF relative bearing"));
-    t.push_back(scale("hsi_cdi_needle", 849, "HSI course deviation needle", "number"));
-    t.push_back(scale("hsi_gsi_needle", 850, "HSI glide slope needle", "number"));
+    t.push_back(
+        angle("adf_relative_bearing", 39, "bearing to the ADF station, clockwise from the nose"));
+    t.push_back(scale("hsi_cdi_needle", 849,
+                      "course deviation, -1 to 1 full scale, positive: course to the right",
+                      "number"));
+    t.push_back(scale("hsi_gsi_needle", 850,
+                      "glide slope deviation, -1 to 1 full scale, positive: glide slope below",
+                      "number"));
     t.push_back(flag("hsi_cdi_valid", 851, "HSI course deviation valid"));
     t.push_back(flag("hsi_gsi_valid", 852, "HSI glide slope valid"));
     t.push_back(flag("hsi_to_from", 853, "HSI to/from flag"));
     t.push_back(flag("marker", 354, "marker beacon: 0 none, 1 outer, 2 middle, 3 inner"));
     t.push_back(flag("gps_drives_nav", 848, "navigation source is the GPS"));
     t.push_back(scale("waypoint_distance", 835, "distance to the next waypoint", "nm", 0.00054));
-    t.push_back(scale("waypoint_bearing", 836, "bearing to the next waypoint", "degrees",
+    t.push_back(scale("waypoint_bearing", 836,
+                      "bearing to the next waypoint, as its field shows it", "degrees",
                       57.29577951308232, Blend::Angle));
     t.push_back(flag("zulu_hour", 6, "UTC hour"));
     t.push_back(flag("zulu_minute", 7, "UTC minute"));
@@ -128,7 +139,7 @@ std::vector<TokenEntry> buildTable() {
     t.push_back(flag("ap_wing_leveler", 104, "autopilot wing leveler"));
     t.push_back(flag("ap_nav_hold", 105, "autopilot NAV hold"));
     t.push_back(flag("ap_heading_hold", 106, "autopilot heading hold"));
-    t.push_back(angle("ap_heading", 107, "autopilot heading"));
+    t.push_back(angle("ap_heading", 107, "autopilot selected heading, magnetic"));
     t.push_back(flag("ap_altitude_hold", 108, "autopilot altitude hold"));
     t.push_back(scale("ap_altitude", 109, "autopilot altitude", "ft", 1.0, Blend::Step));
     t.push_back(flag("ap_glideslope_hold", 111, "autopilot glide slope hold"));
@@ -140,8 +151,12 @@ std::vector<TokenEntry> buildTable() {
     t.push_back(scale("ap_mach", 118, "autopilot Mach", "Mach", 1.0, Blend::Step));
     t.push_back(flag("autothrottle_armed", 123, "autothrottle armed"));
     t.push_back(flag("flight_director_on", 792, "flight director on"));
-    t.push_back(scale("flight_director_pitch", 793, "flight director pitch", "degrees"));
-    t.push_back(scale("flight_director_bank", 794, "flight director bank", "degrees"));
+    // Commands in the host's attitude sense, so the bars centre when the
+    // aircraft holds the commanded attitude.
+    t.push_back(scale("flight_director_pitch", 793,
+                      "flight director pitch command, nose up positive", "degrees", -1.0));
+    t.push_back(scale("flight_director_bank", 794,
+                      "flight director bank command, right wing down positive", "degrees", -1.0));
     t.push_back(scale("decision_height", 615, "decision height", "ft", 1.0, Blend::Step));
     // Airframe, warnings, systems.
     t.push_back(flag("parking_brake", 323, "parking brake set"));
@@ -172,7 +187,7 @@ std::vector<TokenEntry> buildTable() {
     t.push_back(flag("vacuum_alert_b", 378, "vacuum alert B"));
     t.push_back(flag("oil_alert", 381, "oil alert source"));
     t.push_back(flag("hydraulics_available", 824, "hydraulics available (0: lost)", 1.0));
-    t.push_back(flag("battery_on", 364, "battery master (non-zero: avionics powered)"));
+    t.push_back(flag("battery_on", 364, "battery master (non-zero: avionics powered)", 1.0));
     t.push_back(scale("warning_quantity", 791,
                       "quantity the repeated voice warning tests "
                       "against 1000",
@@ -230,12 +245,16 @@ const std::vector<TokenEntry>& tokenTable() {
     return table;
 }
 
-std::vector<const TokenEntry*> findChannel(std::string_view channel) {
-    std::vector<const TokenEntry*> out;
-    for (const TokenEntry& e : tokenTable()) {
-        if (e.channel == channel) out.push_back(&e);
-    }
-    return out;
+const std::vector<const TokenEntry*>& findChannel(std::string_view channel) {
+    using Index = std::map<std::string, std::vector<const TokenEntry*>, std::less<>>;
+    static const Index index = [] {
+        Index m;
+        for (const TokenEntry& e : tokenTable()) m[e.channel].push_back(&e);
+        return m;
+    }();
+    static const std::vector<const TokenEntry*> none;
+    auto it = index.find(channel);
+    return it == index.end() ? none : it->second;
 }
 
 const TokenEntry* findToken(int token) {

@@ -40,7 +40,7 @@ struct TokenEntry {
 const std::vector<TokenEntry>& tokenTable();
 
 // The entries fed by a channel (empty when there is no such channel).
-std::vector<const TokenEntry*> findChannel(std::string_view channel);
+const std::vector<const TokenEntry*>& findChannel(std::string_view channel);
 
 // The first entry of a token, or null.
 const TokenEntry* findToken(int token);
