@@ -106,8 +106,8 @@ void Simulator::placeGauges() {
                                 "gauge \"" + p.gauge + "\" has header version " +
                                     std::to_string(proto->version));
             }
-            auto g = std::make_unique<GaugeInstance>(*proto, m, p, panel_.file, wi,
-                                                     w.layout.section, bitmaps_);
+            auto g = std::make_unique<GaugeInstance>(*proto, m, p, panel_.file, wi, w.layout.section,
+                                                     bitmaps_);
             if (g->elementList()) listOwners_[g->elementList()] = g.get();
             w.gauges.push_back(g.get());
             gauges_.push_back(std::move(g));
@@ -145,8 +145,7 @@ void Simulator::resolveEvents() {
                 r.window = findWindow(e.window);
                 if (!r.window) fail("no panel window \"" + e.window + "\" in " + panel_.file);
                 if (r.window->layout.isVc) {
-                    fail("[" + r.window->layout.section +
-                         "] shows in view mode 2; it is not opened");
+                    fail("[" + r.window->layout.section + "] shows in view mode 2; it is not opened");
                 }
                 break;
             case EventKind::Click:
