@@ -69,8 +69,10 @@ std::vector<AircraftVarEntry> buildTable() {
     };
     return {
         entry(0x18, "AIRSPEED TRUE", 0, "true_airspeed", "knot", "true airspeed"),
-        entry(0x64, "TRAILING EDGE FLAPS ANGLE", 0, "flap_angle", "degree", "flap angle"),
-        entry(0x66, "LEADING EDGE FLAPS ANGLE", 0, "slat_angle", "degree", "slat angle"),
+        entry(0x64, "TRAILING EDGE FLAPS ANGLE", 0, "flap_angle", "degree",
+              "trailing-edge flap angle, down positive"),
+        entry(0x66, "LEADING EDGE FLAPS ANGLE", 0, "slat_angle", "degree",
+              "leading-edge flap angle, down positive"),
         entry(0xac, "EXIT OPEN", 1, "door_b", "number", "door B open (non-zero)", Blend::Step),
         entry(0x200, "YOKE X POSITION", 0, "stick_x", "percent",
               "stick roll position, -100 left to 100 right"),
