@@ -37,6 +37,8 @@ TEST(TokenTable, ModulesDecodeTheNaturalValueBack) {
         {"mach", 64, 0.82, [](double r) { return r * 4.8828125e-05; }},
         {"maximum_speed", 63, 350.0, [](double r) { return r * 0.0078125; }},
         {"bank", 80, 15.0, [](double r) { return r * -1.0; }},
+        // The attitude display reads the pitch field nose down positive.
+        {"pitch", 78, 10.0, [](double r) { return -r; }},
         {"ground_speed", 551, 240.0, [](double r) { return r * 0.5926355; }},
         {"gps_ground_speed", 832, 240.0, [](double r) { return r * 1.9443185484; }},
         {"ground_elevation", 2, 1640.0, [](double r) { return r * 0.012815625; }},

@@ -83,7 +83,8 @@ TEST(SnapshotRoundTrip, AirDataAndAttitude) {
         {"static_air_temperature", -23, [] { return StaticAirTemperature(); }},
         {"total_air_temperature", 12, [] { return TotalAirTemperature(); }},
         {"wind_speed", 35, [] { return WindSpeed(); }},
-        {"pitch", 4.5, [] { return PitchAngle(); }},
+        // The snapshot keeps the host's sense: nose down positive.
+        {"pitch", 4.5, [] { return -PitchAngle(); }},
         {"bank", -12.5, [] { return BankAngle(); }},
         {"heading", 123, [] { return Heading(); }},
         {"true_heading", 133, [] { return TrueHeading(); }},
@@ -139,10 +140,39 @@ TEST(SnapshotRoundTrip, AutopilotAndFlightDirector) {
         {"ap_mach", 0.78, [] { return ApMach(); }},
         {"autothrottle_armed", 1, [] { return AutothrottleArmed(); }},
         {"flight_director_on", 1, [] { return FlightDirectorOn(); }},
-        {"flight_director_pitch", 3.5, [] { return FlightDirectorPitch(); }},
-        {"flight_director_bank", -8, [] { return FlightDirectorBank(); }},
         {"decision_height", 200, [] { return DecisionHeight(); }},
     });
+}
+
+// The attitude display centres the bars on (BankAngle + FlightDirectorBank,
+// FlightDirectorPitch - PitchAngle): zero when the aircraft holds the command,
+// and towards the command otherwise (right and up are positive x, negative y).
+TEST(SnapshotRoundTrip, FlightDirectorCentresOnTheCommandedAttitude) {
+    {
+        RoundTrip run(
+            "duration 1\n0 set pitch 4.5\n0 set bank -12.5\n"
+            "0 set flight_director_pitch 4.5\n0 set flight_director_bank -12.5\n");
+        EXPECT_NEAR(BankAngle() + FlightDirectorBank(), 0.0, 1e-9);
+        EXPECT_NEAR(FlightDirectorPitch() - PitchAngle(), 0.0, 1e-9);
+    }
+    // Level, commanded 5 degrees nose up and 20 right: the bars sit up and right.
+    RoundTrip run("duration 1\n0 set flight_director_pitch 5\n0 set flight_director_bank 20\n");
+    EXPECT_NEAR(-(BankAngle() + FlightDirectorBank()), 20.0, 1e-9);
+    EXPECT_NEAR(FlightDirectorPitch() - PitchAngle(), -5.0, 1e-9);
+}
+
+// What the host derives reaches the displays: a radio height in the air and a
+// flight path angle from the vertical speed and the derived ground speed.
+TEST(SnapshotRoundTrip, DerivedAirDataReachTheSnapshot) {
+    RoundTrip run(
+        "duration 1\n0 set indicated_altitude 5000\n0 set ground_elevation 1000\n"
+        "0 set indicated_airspeed 150\n0 set vertical_speed -800\n");
+    EXPECT_EQ(OnGround(), 0);
+    EXPECT_EQ(HeightAboveLastGroundInt(), 4000);
+    EXPECT_NEAR(GroundSpeed(), TrueAirspeed(), 1e-6);
+    EXPECT_GT(TrueAirspeed(), 160.0);
+    const double climbMps = -800 * 0.3048 / 60, groundMps = GroundSpeed() * 1852.0 / 3600;
+    EXPECT_NEAR(FlightPathAngle(), std::atan2(climbMps, groundMps), 1e-4);
 }
 
 TEST(SnapshotRoundTrip, AirframeGearAndDoors) {
