@@ -108,7 +108,9 @@ void DerivedChannels::apply(SimVariables& vars, AircraftValues& aircraft) const 
     const AircraftNow now(vars, aircraft, set_);
     for (const Derivation& d : kDerivations) {
         if (isSet(d.channel)) continue;
-        const double v = d.compute(now);
+        double v = d.compute(now);
+        // Only absurd inputs (speeds near the largest number) overflow.
+        if (!std::isfinite(v)) v = 0.0;
         const auto& entries = findChannel(d.channel);
         for (const TokenEntry* e : entries) vars.setNatural(*e, v);
         if (entries.empty()) aircraft[d.channel] = v;

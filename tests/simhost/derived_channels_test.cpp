@@ -142,6 +142,13 @@ TEST(DerivedChannels, ASetChannelWinsAndTheOnesAfterItFollowIt) {
     EXPECT_EQ(Aircraft("0 set indicated_airspeed 150\n0 raw 551 77\n").field(551), 77.0);
 }
 
+TEST(DerivedChannels, AbsurdInputsGiveFiniteValues) {
+    const Aircraft a(
+        "0 set indicated_airspeed 1e300\n0 set indicated_altitude -1e300\n"
+        "0 set wind_speed 1e308\n0 set wind_direction 45\n0 set heading 1e300\n");
+    for (const Derivation& d : derivations()) EXPECT_TRUE(std::isfinite(a(d.channel))) << d.channel;
+}
+
 TEST(DerivedChannels, EveryOneFillsAChannel) {
     for (const Derivation& d : derivations()) {
         EXPECT_TRUE(!findChannel(d.channel).empty() || findAircraftVarChannel(d.channel))
