@@ -10,7 +10,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/graphics.h"
 #include "tests/zentra/frame/frame_host.h"
-#include "zentra/frame/debug_display.h"
+#include "zentra/debug/debug_display.h"
 #include "zentra/frame/display_base.h"
 #include "zentra/simdata/sim_snapshot.h"
 

@@ -69,10 +69,10 @@ void BM_PfdPaint(benchmark::State& state) {
         snapshot.bankAngle = snapshot.bankAngle > 40 ? -40 : snapshot.bankAngle + 0.1;
         pfd.clearBackground();
         zentra::applyRenderingQuality(canvas, pfd.quality(), false);
-        if (groups & kAttitude) pfd.attitude().paint(p);
+        if (groups & kAttitude) pfd.elements().paintAttitude(p);
         if (groups & kSpeed) {
-            pfd.speedTape().paint(p);
-            pfd.speedWindow().paint(p);
+            pfd.elements().speedTape().paint(p);
+            pfd.elements().speedWindow().paint(p);
         }
     }
     pfd.setCanvas(nullptr, 0, 0);

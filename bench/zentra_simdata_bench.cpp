@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/panels.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 #include "zentra/simdata/flight_plan_table.h"
 #include "zentra/simdata/sampler.h"
 #include "zentra/simdata/snapshot_getters.h"

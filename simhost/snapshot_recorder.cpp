@@ -5,7 +5,7 @@
 #include "simhost/event_log.h"
 #include "simhost/panels_table.h"
 #include "simhost/simulator.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 #include "zentra/simdata/sampler.h"
 #include "zentra/simdata/snapshot_fields.h"
 

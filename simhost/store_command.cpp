@@ -14,7 +14,7 @@
 #include "zentra/config/config_check.h"
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/store_codec.h"
-#include "zentra/frame/debug_display.h"
+#include "zentra/debug/debug_display.h"
 #include "zentra/pfd/pfd_display.h"
 
 namespace simhost {

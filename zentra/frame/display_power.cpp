@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "zentra/frame/display_base.h"
-#include "zentra/frame/main_state.h"
+#include "zentra/simdata/shared_data.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {

@@ -5,7 +5,7 @@
 #include "host/panels.h"
 #include "zentra/draw/rendering_quality.h"
 #include "zentra/frame/display_base.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {

@@ -6,12 +6,10 @@
 #include "zentra/draw/symbol_shape.h"
 #include "zentra/draw/symbols.h"
 #include "zentra/draw/text_anchor.h"
-#include "zentra/pfd/pfd_group_slots.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {
-
-namespace s = pfd_slots;
 
 std::wstring altitudeTapeLabel(int64_t v, int32_t form) {
     char text[32];
@@ -54,18 +52,18 @@ void AltitudeTape::layout(const PfdSettings& settings, float logicalWidth) {
 void AltitudeTape::paint(PfdPaint& p) const {
     const AltitudeSettings& a = p.settings.altitude;
     Canvas& c = p.canvas;
-    if (p.styles.style(s::kAltitudeTapeBackground).configuredColor !=
-        p.styles.style(1).configuredColor) {
-        c.fillRectangle(p.styles.brush(s::kAltitudeTapeBackground), tape_.box.x, tape_.box.y,
+    if (p.styles.style(kStyleAltitudeTapeBackground).configuredColor !=
+        p.styles.style(kStyleBackground).configuredColor) {
+        c.fillRectangle(p.styles.brush(kStyleAltitudeTapeBackground), tape_.box.x, tape_.box.y,
                         tape_.box.width, tape_.box.height);
     }
     const double value = IndicatedAltitude();
     const TickWindow window = tickWindow(value, tape_.visibleRange, tape_.step, tape_.margin);
     {
         MovingTapeFrame frame(c, &clip_, tape_, scale_, value);
-        const gfx::Pen* pen = p.styles.pen(s::kAltitudeTape);
-        const gfx::Brush* brush = p.styles.brush(s::kAltitudeTape);
-        const gfx::Font* font = p.fonts.font(s::kAltitudeTapeFont);
+        const gfx::Pen* pen = p.styles.pen(kStyleAltitudeTape);
+        const gfx::Brush* brush = p.styles.brush(kStyleAltitudeTape);
+        const gfx::Font* font = p.fonts.font(kFontAltitudeTape);
         const float dir = tickDirection(a.alignment);
         for (int i = 0; i < window.count; ++i) {
             const int64_t v = window.value(i);
@@ -87,7 +85,7 @@ void AltitudeTape::paint(PfdPaint& p) const {
         drawApIndex(p);
     }
     if (a.borderLines) {
-        const gfx::Pen* pen = p.styles.pen(s::kAltitudeTape);
+        const gfx::Pen* pen = p.styles.pen(kStyleAltitudeTape);
         const gfx::RectF& b = tape_.box;
         const float edge = a.alignment == TextAnchor::LEFT ? b.x : b.right();
         c.drawLine(pen, edge, b.y, edge, b.bottom());
@@ -107,16 +105,16 @@ void AltitudeTape::drawGroundBand(PfdPaint& p, const TickWindow& window) const {
     switch (a.groundAspect) {
         case GroundAspect::Hatch:
             // Ground below the tape's lower end shows no band.
-            if (b > g) c.fillRectangle(p.styles.brush(s::kGroundHatch), 0, g, width, b - g);
-            c.drawLine(p.styles.pen(s::kGroundHatch), 0, g, width, g);
+            if (b > g) c.fillRectangle(p.styles.brush(kStyleGroundHatch), 0, g, width, b - g);
+            c.drawLine(p.styles.pen(kStyleGroundHatch), 0, g, width, g);
             break;
         case GroundAspect::Bar:
-            c.drawLine(p.styles.pen(s::kGroundBar), 0, g, 0, b);
+            c.drawLine(p.styles.pen(kStyleGroundBar), 0, g, 0, b);
             break;
         case GroundAspect::DoubleBar: {
             const float x2 = 2 * a.groundThickness;
-            c.drawLine(p.styles.pen(s::kGroundBar), 0, g, 0, b);
-            c.drawLine(p.styles.pen(s::kGroundBar), x2, g, x2, b);
+            c.drawLine(p.styles.pen(kStyleGroundBar), 0, g, 0, b);
+            c.drawLine(p.styles.pen(kStyleGroundBar), x2, g, x2, b);
             break;
         }
         case GroundAspect::None:
@@ -130,7 +128,7 @@ void AltitudeTape::drawApIndex(PfdPaint& p) const {
 }
 
 void drawApAltitudeIndex(PfdPaint& p, float y) {
-    const int slot = ApAltitudeHold() != 0 ? s::kApEngaged : s::kApArmed;
+    const int slot = ApAltitudeHold() != 0 ? kStyleApEngaged : kStyleApArmed;
     if (p.styles.isTransparent(slot)) return;
     const gfx::Pen* pen = p.styles.pen(slot);
     const float size = p.settings.apIndexSize;

@@ -4,12 +4,10 @@
 
 #include "zentra/draw/rendering_quality.h"
 #include "zentra/draw/text_format.h"
-#include "zentra/pfd/pfd_group_slots.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {
-
-namespace s = pfd_slots;
 
 int64_t altitudeWindowValue(int32_t altitudeInt, int32_t drumStep) {
     // A step that is not positive would divide by zero: the value is shown unrounded.
@@ -27,7 +25,7 @@ void AltitudeWindow::layout(PfdPaint& p) {
     anchor_ = rollingReadoutAnchor(box_, a.windowAlignment);
     format_.setAlignment(anchor_.alignment);
     format_.setLineAlignment(gfx::StringAlignment::Center);
-    metrics_ = measureRollingMetrics(p.canvas, p.fonts.font(s::kAltitudeRollingFont), digits_,
+    metrics_ = measureRollingMetrics(p.canvas, p.fonts.font(kFontAltitudeRolling), digits_,
                                      anchor_.point, &format_);
     outline_ = rollingWindowOutline(box_, pointer_, drumHeight, metrics_.drumWidth, false);
     clip_ = outlineRegion(outline_.data(), int(outline_.size()));
@@ -36,8 +34,8 @@ void AltitudeWindow::layout(PfdPaint& p) {
 
 void AltitudeWindow::paint(PfdPaint& p) const {
     Canvas& c = p.canvas;
-    const gfx::Brush* background = p.styles.brush(s::kAltitudeWindowBackground);
-    const gfx::Pen* pen = p.styles.pen(s::kAltitudeWindow);
+    const gfx::Brush* background = p.styles.brush(kStyleAltitudeWindowBackground);
+    const gfx::Pen* pen = p.styles.pen(kStyleAltitudeWindow);
     if (pointer_ == 0 && digits_ == 0) {
         c.fillRectangle(background, box_.x, box_.y, box_.width, box_.height);
         c.drawRectangle(pen, box_.x, box_.y, box_.width, box_.height);
@@ -46,8 +44,8 @@ void AltitudeWindow::paint(PfdPaint& p) const {
         c.drawPolygon(pen, outline_.data(), int(outline_.size()));
     }
     const int64_t n = altitudeWindowValue(IndicatedAltitudeInt(), step_);
-    const gfx::Brush* text = p.styles.brush(s::kAltitudeWindowText);
-    const gfx::Font* font = p.fonts.font(s::kAltitudeWindowFont);
+    const gfx::Brush* text = p.styles.brush(kStyleAltitudeWindowText);
+    const gfx::Font* font = p.fonts.font(kFontAltitudeWindow);
     if (n < 0) {
         c.drawString(L"NEG", -1, font, box_, &format_, text);
     } else if (digits_ == 0) {
@@ -57,8 +55,8 @@ void AltitudeWindow::paint(PfdPaint& p) const {
         CanvasContainer drum(c);
         c.setClip(&clip_);
         forceAntiAliasedText(c);
-        drawRollingDigits(c, text, font, p.fonts.font(s::kAltitudeRollingFont), IndicatedAltitude(),
-                          n, divisor_, step_, digits_, anchor_.point, metrics_,
+        drawRollingDigits(c, text, font, p.fonts.font(kFontAltitudeRolling), IndicatedAltitude(), n,
+                          divisor_, step_, digits_, anchor_.point, metrics_,
                           p.settings.altitude.windowAlignment, 0.9);
     }
 }

@@ -6,7 +6,7 @@
 
 #include "platform/gfx/graphics_path.h"
 #include "zentra/draw/symbols.h"
-#include "zentra/pfd/pfd_styles.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {

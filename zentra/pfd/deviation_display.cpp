@@ -1,11 +1,9 @@
 #include "zentra/pfd/deviation_display.h"
 
-#include "zentra/pfd/pfd_group_slots.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {
-
-namespace s = pfd_slots;
 
 bool ilsScalesShown(DisplayCondition display, bool glideSlopeValid, bool localizerValid) {
     switch (display) {
@@ -34,8 +32,8 @@ void DeviationDisplay::paint(PfdPaint& p) const {
     DeviationScale scale;
     scale.scaleShape = SymbolShape(a.ilsScaleShape);
     scale.indicatorShape = SymbolShape(a.ilsIndicatorShape);
-    scale.scalePen = p.styles.pen(s::kIlsScale);
-    scale.indicatorPen = p.styles.pen(s::kIlsIndicator);
+    scale.scalePen = p.styles.pen(kStyleIlsScale);
+    scale.indicatorPen = p.styles.pen(kStyleIlsIndicator);
     scale.size = float(a.ilsScaleSize);
     scale.spacing = verticalSpacing_;
     scale.centre = verticalCentre_;

@@ -8,12 +8,10 @@
 #include "zentra/draw/symbols.h"
 #include "zentra/draw/text_format.h"
 #include "zentra/pfd/hsi_display.h"
-#include "zentra/pfd/pfd_group_slots.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {
-
-namespace s = pfd_slots;
 
 namespace {
 
@@ -29,11 +27,13 @@ void HsiDisplay::paintDisc(PfdPaint& p) {
     const float r = h.radius;
     const float cx = h.center.x, cy = h.center.y;
     const double heading = Heading();
-    if (p.styles.style(s::kHsiBackground).configuredColor != p.styles.style(1).configuredColor &&
-        !p.styles.isTransparent(s::kHsiBackground)) {
-        c.fillEllipse(p.styles.brush(s::kHsiBackground), cx - r, cy - r, 2 * r, 2 * r);
+    if (p.styles.style(kStyleHsiBackground).configuredColor !=
+            p.styles.style(kStyleBackground).configuredColor &&
+        !p.styles.isTransparent(kStyleHsiBackground)) {
+        c.fillEllipse(p.styles.brush(kStyleHsiBackground), cx - r, cy - r, 2 * r, 2 * r);
     }
-    if (h.borderLine) c.drawEllipse(p.styles.pen(s::kHsiForeground), cx - r, cy - r, 2 * r, 2 * r);
+    if (h.borderLine)
+        c.drawEllipse(p.styles.pen(kStyleHsiForeground), cx - r, cy - r, 2 * r, 2 * r);
 
     CanvasContainer centred(c);
     c.translateTransform(cx, cy);
@@ -47,7 +47,7 @@ void HsiDisplay::paintDisc(PfdPaint& p) {
         drawDiscApIndex(p);
     }
     if (h.index) {
-        const gfx::Pen* pen = p.styles.pen(s::kHsiForeground);
+        const gfx::Pen* pen = p.styles.pen(kStyleHsiForeground);
         for (float angle : kHsiIndexMarks) {
             CanvasContainer mark(c);
             c.rotateTransform(angle);
@@ -69,8 +69,8 @@ void HsiDisplay::drawDiscTicks(PfdPaint& p, double heading) const {
     const int64_t end = 10 * (truncated(hd + range) / 10 + 1);
     const float sign =
         HsiTickOrientation(h.tickOrientation) == HsiTickOrientation::Exterior ? -1.0f : 1.0f;
-    const gfx::Pen* pen = p.styles.pen(s::kHsiForeground);
-    const gfx::Brush* brush = p.styles.brush(s::kHsiText);
+    const gfx::Pen* pen = p.styles.pen(kStyleHsiForeground);
+    const gfx::Brush* brush = p.styles.brush(kStyleHsiText);
     const gfx::PointF labelAt{0, -h.labelRadius};
     for (int64_t d = start; d < end; d += 5) {
         CanvasContainer turned(c);
@@ -79,13 +79,13 @@ void HsiDisplay::drawDiscTicks(PfdPaint& p, double heading) const {
         float length = 0;
         if (d % 30 == 0) {
             const std::wstring label = compassLabel(wrapDegrees(d));
-            c.drawString(label.c_str(), -1, p.fonts.font(s::kHsiFont), labelAt, &p.format, brush);
+            c.drawString(label.c_str(), -1, p.fonts.font(kFontHsi), labelAt, &p.format, brush);
             length = h.bigTickSize;
         } else if (d % 10 == 0) {
             length = h.smallTickSize;
             if (h.smallDigits) {
                 const std::wstring label = std::to_wstring(wrapDegrees(d) / 10);
-                c.drawString(label.c_str(), -1, p.fonts.font(s::kHsiSmallFont), labelAt, &p.format,
+                c.drawString(label.c_str(), -1, p.fonts.font(kFontHsiSmall), labelAt, &p.format,
                              brush);
             }
         } else {
@@ -99,7 +99,7 @@ void HsiDisplay::drawDiscApIndex(PfdPaint& p) {
     const HsiSettings& h = p.settings.hsi;
     Canvas& c = p.canvas;
     const bool hold = ApHeadingHold() != 0;
-    const int slot = AutopilotOn() != 0 && hold ? s::kApEngaged : s::kApArmed;
+    const int slot = AutopilotOn() != 0 && hold ? kStyleApEngaged : kStyleApArmed;
     if (p.styles.isTransparent(slot)) return;
     const gfx::Pen* pen = p.styles.pen(slot);
     const float r = h.radius, size = p.settings.apIndexSize;
@@ -132,20 +132,20 @@ void HsiDisplay::drawDiscApIndex(PfdPaint& p) {
     }
     if (headingLine_.shown(apHeading, SimTime(), h.headingLineTime, hold,
                            HeadingLineStyle(h.headingLineStyle))) {
-        c.drawLine(p.styles.pen(hold ? s::kHeadingLineHold : s::kHeadingLine), 0, 0, 0, -r);
+        c.drawLine(p.styles.pen(hold ? kStyleHeadingLineHold : kStyleHeadingLine), 0, 0, 0, -r);
     }
 }
 
 void HsiDisplay::fillNeedles(PfdPaint& p) {
     const StyleTable& st = p.styles;
     const bool gps = GpsDrivesNav() != 0;
-    needles_.dotPen = st.pen(s::kHsiForeground);
-    needles_.vor1Pen = st.pen(s::kVor1Needle);
-    needles_.vor2Pen = st.pen(s::kVor2Needle);
-    needles_.adfPen = st.pen(s::kAdfNeedle);
-    needles_.coursePen = st.pen(gps ? s::kGpsNeedle : s::kCourseNeedle);
-    needles_.deviationPen = st.pen(s::kDeviationBar);
-    needles_.toFromBrush = st.brush(s::kToFromBackground);
+    needles_.dotPen = st.pen(kStyleHsiForeground);
+    needles_.vor1Pen = st.pen(kStyleVor1Needle);
+    needles_.vor2Pen = st.pen(kStyleVor2Needle);
+    needles_.adfPen = st.pen(kStyleAdfNeedle);
+    needles_.coursePen = st.pen(gps ? kStyleGpsNeedle : kStyleCourseNeedle);
+    needles_.deviationPen = st.pen(kStyleDeviationBar);
+    needles_.toFromBrush = st.brush(kStyleToFromBackground);
     needles_.vor1Angle = float(Vor1Bearing());
     needles_.vor2Angle = float(Vor2Bearing());
     needles_.adfAngle = float(AdfRelativeBearing());

@@ -2,11 +2,9 @@
 
 #include "zentra/draw/symbol_shape.h"
 #include "zentra/draw/symbols.h"
-#include "zentra/pfd/pfd_group_slots.h"
+#include "zentra/pfd/pfd_slots.h"
 
 namespace zentra {
-
-namespace s = pfd_slots;
 
 double tapeApHeading(double heading, double apHeading, float visibleRange) {
     const double q = visibleRange * 0.5;
@@ -73,7 +71,7 @@ void HsiDisplay::layout(const PfdSettings& settings, const RenderingQuality& qua
 void HsiDisplay::paint(PfdPaint& p) {
     const HsiSettings& h = p.settings.hsi;
     if (!h.display) return;
-    needles_.toFromTransparent = p.styles.isTransparent(s::kToFromBackground);
+    needles_.toFromTransparent = p.styles.isTransparent(kStyleToFromBackground);
     if (HsiShape(h.shape) == HsiShape::Tape) {
         paintTape(p);
     } else {
@@ -86,7 +84,7 @@ void HsiDisplay::drawFixedIndex(PfdPaint& p) const {
     const HsiSettings& h = p.settings.hsi;
     if (!(h.indexSize > 0)) return;
     const SymbolShape shape = SymbolShape(h.indexShape);
-    const gfx::Pen* pen = p.styles.pen(s::kHsiIndex);
+    const gfx::Pen* pen = p.styles.pen(kStyleHsiIndex);
     if (shape == SymbolShape::Triangle || shape == SymbolShape::LineTriangle) {
         drawTriangle(p.canvas, pen, reference_, h.indexSize, 0);
     }

@@ -6,12 +6,10 @@
 
 #include "zentra/draw/display_text.h"
 #include "zentra/draw/text_anchor.h"
-#include "zentra/pfd/pfd_group_slots.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {
-
-namespace s = pfd_slots;
 
 namespace {
 
@@ -169,8 +167,8 @@ void InfoFields::paint(PfdPaint& p) const {
     for (int i = 0; i < kPfdInfoFields; ++i) {
         if (!fields_[size_t(i)].visible) continue;
         const PfdInfoFieldSettings& f = info.fields[size_t(i)];
-        drawAnchoredText(p.canvas, text(info, i), p.fonts.font(s::kInfoFontFirst + i), f.position,
-                         f.alignment, p.format, p.styles.brush(s::kInfoFirst + i));
+        drawAnchoredText(p.canvas, text(info, i), p.fonts.font(infoFont(i)), f.position,
+                         f.alignment, p.format, p.styles.brush(infoStyle(i)));
     }
 }
 

@@ -1,12 +1,10 @@
 #include "zentra/pfd/mode_annunciator.h"
 
 #include "platform/gfx/string_format.h"
-#include "zentra/pfd/pfd_group_slots.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {
-
-namespace s = pfd_slots;
 
 FmaEntry fmaColumnEntry(int column, int lines) {
     FmaEntry e;
@@ -42,7 +40,7 @@ void ModeAnnunciator::layout(PfdPaint& p) {
     gfx::RectF box;
     gfx::StringFormat measure;
     lineHeight_ = 0;
-    if (p.canvas.measureString(L"A", 1, p.fonts.font(s::kFmaFont), {0, 0}, &measure, &box) ==
+    if (p.canvas.measureString(L"A", 1, p.fonts.font(kFontFma), {0, 0}, &measure, &box) ==
         gfx::Status::Ok) {
         lineHeight_ = box.height;
     }
@@ -53,9 +51,10 @@ void ModeAnnunciator::paint(PfdPaint& p) const {
     if (!a.fma) return;
     const gfx::RectF& box = p.settings.fmaBox;
     Canvas& c = p.canvas;
-    if (p.styles.style(s::kFmaBackground).configuredColor != p.styles.style(1).configuredColor &&
-        !p.styles.isTransparent(s::kFmaBackground)) {
-        c.fillRectangle(p.styles.brush(s::kFmaBackground), box.x, box.y, box.width, box.height);
+    if (p.styles.style(kStyleFmaBackground).configuredColor !=
+            p.styles.style(kStyleBackground).configuredColor &&
+        !p.styles.isTransparent(kStyleFmaBackground)) {
+        c.fillRectangle(p.styles.brush(kStyleFmaBackground), box.x, box.y, box.width, box.height);
     }
     // No columns means nothing to divide the box into.
     if (a.fmaColumns <= 0) return;
@@ -63,7 +62,7 @@ void ModeAnnunciator::paint(PfdPaint& p) const {
     gfx::StringFormat format;
     format.setAlignment(gfx::StringAlignment::Center);
     format.setLineAlignment(gfx::StringAlignment::Near);
-    const gfx::Pen* pen = p.styles.pen(s::kFmaLines);
+    const gfx::Pen* pen = p.styles.pen(kStyleFmaLines);
     for (int col = 0; col < a.fmaColumns; ++col) {
         if (col < a.fmaColumns - 1) {
             const float x = box.x + float(col + 1) * cw;
@@ -72,9 +71,9 @@ void ModeAnnunciator::paint(PfdPaint& p) const {
         const FmaEntry e = fmaColumnEntry(col, a.fmaLines);
         if (e.text.empty()) continue;
         c.drawString(
-            e.text.c_str(), -1, p.fonts.font(s::kFmaFont),
+            e.text.c_str(), -1, p.fonts.font(kFontFma),
             gfx::PointF{box.x + (float(col) + 0.5f) * cw, box.y + float(e.line) * lineHeight_},
-            &format, p.styles.brush(s::kFmaText));
+            &format, p.styles.brush(kStyleFmaText));
     }
 }
 

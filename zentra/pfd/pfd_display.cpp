@@ -4,9 +4,9 @@
 
 #include "zentra/config/config_reader.h"
 #include "zentra/config/named_values.h"
-#include "zentra/frame/main_state.h"
 #include "zentra/pfd/pfd_styles.h"
 #include "zentra/simdata/flight_plan_table.h"
+#include "zentra/simdata/shared_data.h"
 
 namespace zentra {
 
@@ -104,11 +104,8 @@ void PfdDisplay::layoutRegions() {
     space_.pixelWidth = ownCanvas_ != nullptr ? ownWidth_ : surfaceWidth();
     space_.pixelHeight = ownCanvas_ != nullptr ? ownHeight_ : surfaceHeight();
     space_.apply(c);
-    attitude_.layout(settings_.attitude);
-    speedTape_.layout(settings_, space_.sizeX);
-    if (settings_.speed.window) speedWindow_.layout(settings_, c, fonts_);
     PfdPaint p{c, styles_, fonts_, settings_, frame_.quality, format_, machSelected_};
-    groups_.layout(p, space_.sizeX);
+    elements_.layout(p, space_.sizeX);
     rebuildFonts();
 }
 
@@ -120,33 +117,12 @@ void PfdDisplay::renderInstrument() {
     format_.setLineAlignment(gfx::StringAlignment::Center);
     PfdPaint p{c, styles_, fonts_, settings_, frame_.quality, format_, machSelected_};
     applyRenderingQuality(c, frame_.quality, false);
-    attitude_.paint(p);
-    groups_.paintRadioAltitude(p);
-    paintSpeedGroup(p);
-    groups_.paintAltitudeGroup(p);
-    groups_.paintAnnunciations(p);
-    groups_.paintHsi(p);
     PfdSharedSelections shared;
     shared.present = sharedPresent_;
     shared.millibars = baroUnit_ == 1;
     shared.standard = standardPressure_ != 0;
     shared.mach = machSelected_;
-    groups_.paintMarkersAndFields(p, shared, haveFlightPlan_);
-}
-
-void PfdDisplay::paintSpeedGroup(PfdPaint& p) const {
-    // A relative speed display is not drawn.
-    if (settings_.speed.mode != SpeedMode::Absolute) return;
-    if (settings_.speed.tape) {
-        speedTape_.paint(p);
-        if (settings_.speed.window) {
-            speedWindow_.paint(p);
-        } else {
-            speedTape_.paintFixedIndex(p);
-        }
-    } else if (settings_.speed.window) {
-        speedWindow_.paint(p);
-    }
+    elements_.paint(p, shared, haveFlightPlan_);
 }
 
 }  // namespace zentra

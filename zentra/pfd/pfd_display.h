@@ -1,5 +1,9 @@
 #pragma once
-// The primary flight display; its instruments read section "PFD".
+// The primary flight display; its instruments read section "PFD". The
+// display owns what its elements share: the configuration load, the style
+// and font tables with their brightness, the canvas and logical space, and
+// the shared data block's selections. The elements and their paint order
+// belong to PfdElements.
 #include <cstdint>
 
 #include "zentra/draw/canvas.h"
@@ -8,11 +12,8 @@
 #include "zentra/draw/rendering_quality.h"
 #include "zentra/draw/style_table.h"
 #include "zentra/frame/display_base.h"
-#include "zentra/pfd/attitude_display.h"
-#include "zentra/pfd/pfd_groups.h"
+#include "zentra/pfd/pfd_elements.h"
 #include "zentra/pfd/pfd_settings.h"
-#include "zentra/pfd/speed_tape.h"
-#include "zentra/pfd/speed_window.h"
 
 namespace zentra {
 
@@ -41,15 +42,11 @@ class PfdDisplay : public DisplayBase {
     const RenderingQuality& quality() const { return frame_.quality; }
     const LogicalSpace& logicalSpace() const { return space_; }
     bool machSelected() const { return machSelected_; }
-    const AttitudeDisplay& attitude() const { return attitude_; }
-    const SpeedTape& speedTape() const { return speedTape_; }
-    const SpeedWindow& speedWindow() const { return speedWindow_; }
-    const PfdGroups& groups() const { return groups_; }
+    const PfdElements& elements() const { return elements_; }
 
   private:
     void takeSharedSelections();
     Canvas& canvas();
-    void paintSpeedGroup(PfdPaint& p) const;
 
     PfdSettings settings_;
     StyleTable styles_;
@@ -63,10 +60,7 @@ class PfdDisplay : public DisplayBase {
     int32_t baroUnit_ = 0;
     int32_t standardPressure_ = 0;
 
-    AttitudeDisplay attitude_;
-    SpeedTape speedTape_;
-    SpeedWindow speedWindow_;
-    PfdGroups groups_;
+    PfdElements elements_;
     bool sharedPresent_ = false;
     bool haveFlightPlan_ = false;
 };

@@ -58,65 +58,68 @@ int infoColorDefault(int field) {
         case kInfoFD:
         case kInfoATHR:
         case kInfoYawDamper:
-            return kStyleInfoFirst + kInfoAP;
+            return infoStyle(kInfoAP);
         case kInfoAPAltitude:
         case kInfoAPHeading:
-            return kStyleInfoFirst + kInfoAPSpeed;
+            return infoStyle(kInfoAPSpeed);
         case kInfoBaro:
-            return kStyleInfoFirst + kInfoGS;
+            return infoStyle(kInfoGS);
         case kInfoVS:
-            return kStyleInfoFirst + kInfoMach;
+            return infoStyle(kInfoMach);
         case kInfoVOR1Bearing:
         case kInfoVOR1Distance:
         case kInfoVOR2Id:
-            return 77;
+            return kStyleVor1Needle;
         case kInfoVOR2Bearing:
         case kInfoVOR2Distance:
         case kInfoADFId:
-            return 78;
+            return kStyleVor2Needle;
         case kInfoADFBearing:
         case kInfoWaypointId:
-            return 79;
+            return kStyleAdfNeedle;
         case kInfoWaypointBearing:
         case kInfoWaypointDistance:
         case kInfoCourse:
-            return 83;
+            return kStyleGpsNeedle;
         default:
             return kStyleForeground;
     }
 }
 
-// Font slot whose face and size an info field's font takes; -1: "Courier" 75.
+// A font without a slot to take its face and size from.
+constexpr int kNoBaseFont = -1;  // "Courier" 75
+
+// Font slot whose face and size an info field's font takes.
 int infoFontDefault(int field) {
     switch (field) {
         case kInfoFD:
         case kInfoATHR:
         case kInfoYawDamper:
-            return kFontInfoFirst + kInfoAP;
+            return infoFont(kInfoAP);
         case kInfoAPAltitude:
         case kInfoAPHeading:
-            return kFontInfoFirst + kInfoAPSpeed;
+            return infoFont(kInfoAPSpeed);
         case kInfoDH:
-            return kFontInfoFirst + kInfoGS;
+            return infoFont(kInfoGS);
         case kInfoBaro:
-            return kFontInfoFirst + kInfoMach;
+            return infoFont(kInfoMach);
         case kInfoVOR1Bearing:
         case kInfoVOR1Distance:
         case kInfoVOR2Id:
         case kInfoADFId:
         case kInfoWaypointId:
         case kInfoCourse:
-            return kFontInfoFirst + kInfoVOR1Id;
+            return infoFont(kInfoVOR1Id);
         case kInfoVOR2Bearing:
         case kInfoVOR2Distance:
-            return kFontInfoFirst + kInfoVOR2Id;
+            return infoFont(kInfoVOR2Id);
         case kInfoADFBearing:
-            return kFontInfoFirst + kInfoADFId;
+            return infoFont(kInfoADFId);
         case kInfoWaypointBearing:
         case kInfoWaypointDistance:
-            return kFontInfoFirst + kInfoWaypointId;
+            return infoFont(kInfoWaypointId);
         default:
-            return -1;
+            return kNoBaseFont;
     }
 }
 
@@ -131,88 +134,113 @@ void loadPfdStyles(const char* file, const char* section, const PfdSettings& set
     const LimitBand maxBand = settings.speed.maxSpeedShape;
     const bool hatch = settings.altitude.groundAspect == GroundAspect::Hatch;
 
-    l.text(0, K::PenAndFill, "ForegroundColor", "WHITE", "ForegroundThickness");
-    l.text(1, K::PenAndFill, "BackgroundColor", "BLACK");
-    l.text(2, K::PenAndFill, "APArmColor", "WHITE", "APArmThickness", 1.0f, true);
-    l.text(3, K::PenAndFill, "APEngageColor", "WHITE", "APEngageThickness", l.width(2), true);
-    l.text(4, K::Fill, "EarthColor", "200,100,0");
-    l.text(5, K::Fill, "SkyColor", "50,50,255");
-    l.from(6, K::PenAndFill, "AttitudeForegroundColor", 0, "AttitudeForegroundThickness");
-    l.text(7, K::Pen, "AttitudeBarForegroundColor", "YELLOW", "AttitudeBarForegroundThickness");
-    l.text(8, K::Fill, "AttitudeBarBackgroundColor", "BLACK");
-    l.same(9, K::Pen, 6, "AttitudeFrameThickness");
-    l.text(10, K::Pen, "FlightDirectorForegroundColor", "GREEN", "FlightDirectorThickness");
-    l.text(11, K::Fill, "FlightDirectorBackgroundColor", "MAGENTA", nullptr, 1.0f, true);
-    l.text(12, K::Fill, "RadioAltitudeFontColor", "WHITE");
-    l.text(13, K::Fill, "RadioAltitudeBackgroundColor", "BLACK", nullptr, 1.0f, true);
-    l.text(14, K::Fill, "AttitudeBankIndicatorBackgroundColor", "BLACK", nullptr, 1.0f, true);
-    l.from(15, K::PenAndFill, "SpeedTapeForegroundColor", 0, "SpeedTapeThickness");
-    l.from(16, K::Fill, "SpeedTapeBackgroundColor", 1);
-    l.text(17, bandHasLine(minBand) ? K::Pen : K::None, "SpeedTapeMinSpeedColor", "WHITE",
-           "SpeedTapeMinSpeedThickness");
-    l.text(18, bandHasFill(minBand) ? K::Fill : K::None, "SpeedTapeMinSpeedColor", "WHITE");
+    l.text(kStyleForeground, K::PenAndFill, "ForegroundColor", "WHITE", "ForegroundThickness");
+    l.text(kStyleBackground, K::PenAndFill, "BackgroundColor", "BLACK");
+    l.text(kStyleApArmed, K::PenAndFill, "APArmColor", "WHITE", "APArmThickness", 1.0f, true);
+    l.text(kStyleApEngaged, K::PenAndFill, "APEngageColor", "WHITE", "APEngageThickness",
+           l.width(kStyleApArmed), true);
+    l.text(kStyleEarth, K::Fill, "EarthColor", "200,100,0");
+    l.text(kStyleSky, K::Fill, "SkyColor", "50,50,255");
+    l.from(kStyleAttitude, K::PenAndFill, "AttitudeForegroundColor", kStyleForeground,
+           "AttitudeForegroundThickness");
+    l.text(kStyleBarOutline, K::Pen, "AttitudeBarForegroundColor", "YELLOW",
+           "AttitudeBarForegroundThickness");
+    l.text(kStyleBarFill, K::Fill, "AttitudeBarBackgroundColor", "BLACK");
+    l.same(kStyleAttitudeFrame, K::Pen, kStyleAttitude, "AttitudeFrameThickness");
+    l.text(kStyleFlightDirector, K::Pen, "FlightDirectorForegroundColor", "GREEN",
+           "FlightDirectorThickness");
+    l.text(kStyleFlightDirectorBackground, K::Fill, "FlightDirectorBackgroundColor", "MAGENTA",
+           nullptr, 1.0f, true);
+    l.text(kStyleRadioAltitudeText, K::Fill, "RadioAltitudeFontColor", "WHITE");
+    l.text(kStyleRadioAltitudeBackground, K::Fill, "RadioAltitudeBackgroundColor", "BLACK", nullptr,
+           1.0f, true);
+    l.text(kStyleBankPointer, K::Fill, "AttitudeBankIndicatorBackgroundColor", "BLACK", nullptr,
+           1.0f, true);
+    l.from(kStyleSpeedTape, K::PenAndFill, "SpeedTapeForegroundColor", kStyleForeground,
+           "SpeedTapeThickness");
+    l.from(kStyleSpeedTapeBackground, K::Fill, "SpeedTapeBackgroundColor", kStyleBackground);
+    l.text(kStyleMinSpeedPen, bandHasLine(minBand) ? K::Pen : K::None, "SpeedTapeMinSpeedColor",
+           "WHITE", "SpeedTapeMinSpeedThickness");
+    l.text(kStyleMinSpeedFill, bandHasFill(minBand) ? K::Fill : K::None, "SpeedTapeMinSpeedColor",
+           "WHITE");
     if (maxBand == LimitBand::Line) {
-        l.text(19, K::Pen, "SpeedTapeMaxSpeedColor", "WHITE", "SpeedTapeMaxSpeedThickness");
+        l.text(kStyleMaxSpeedPen, K::Pen, "SpeedTapeMaxSpeedColor", "WHITE",
+               "SpeedTapeMaxSpeedThickness");
     } else {
-        l.text(19, bandHasLine(maxBand) ? K::Pen : K::None, "SpeedTapeMaxSpeedColor", "WHITE");
+        l.text(kStyleMaxSpeedPen, bandHasLine(maxBand) ? K::Pen : K::None, "SpeedTapeMaxSpeedColor",
+               "WHITE");
     }
-    l.text(20, bandHasFill(maxBand) ? K::Fill : K::None, "SpeedTapeMaxSpeedColor", "WHITE");
-    l.text(21, K::Pen, "SpeedTapeRefSpeedColor", "WHITE", "SpeedTapeRefThickness");
-    l.from(22, K::Pen, "SpeedWindowForegroundColor", 15, "SpeedWindowThickness");
-    l.from(23, K::Fill, "SpeedWindowBackgroundColor", 16);
-    l.from(24, K::Fill, "SpeedWindowFontColor", 22);
-    l.text(25, K::Pen, "SpeedIndicatorColor", "WHITE", "SpeedIndicatorThickness");
-    l.text(26, K::Pen, "SpeedIndexColor", "WHITE", "SpeedIndexThickness");
-    l.text(27, K::Fill, "SpeedIndexColor", "WHITE");
-    l.from(28, K::PenAndFill, "AltitudeTapeForegroundColor", 15, "AltitudeTapeThickness");
-    l.from(29, K::Fill, "AltitudeTapeBackgroundColor", 16);
-    l.text(30, K::Pen, "AltitudeGroundColor", "WHITE");
+    l.text(kStyleMaxSpeedFill, bandHasFill(maxBand) ? K::Fill : K::None, "SpeedTapeMaxSpeedColor",
+           "WHITE");
+    l.text(kStyleRefSpeed, K::Pen, "SpeedTapeRefSpeedColor", "WHITE", "SpeedTapeRefThickness");
+    l.from(kStyleSpeedWindow, K::Pen, "SpeedWindowForegroundColor", kStyleSpeedTape,
+           "SpeedWindowThickness");
+    l.from(kStyleSpeedWindowBackground, K::Fill, "SpeedWindowBackgroundColor",
+           kStyleSpeedTapeBackground);
+    l.from(kStyleSpeedWindowText, K::Fill, "SpeedWindowFontColor", kStyleSpeedWindow);
+    l.text(kStyleSpeedIndicator, K::Pen, "SpeedIndicatorColor", "WHITE", "SpeedIndicatorThickness");
+    l.text(kStyleSpeedIndexPen, K::Pen, "SpeedIndexColor", "WHITE", "SpeedIndexThickness");
+    l.text(kStyleSpeedIndexFill, K::Fill, "SpeedIndexColor", "WHITE");
+    l.from(kStyleAltitudeTape, K::PenAndFill, "AltitudeTapeForegroundColor", kStyleSpeedTape,
+           "AltitudeTapeThickness");
+    l.from(kStyleAltitudeTapeBackground, K::Fill, "AltitudeTapeBackgroundColor",
+           kStyleSpeedTapeBackground);
+    l.text(kStyleGroundBar, K::Pen, "AltitudeGroundColor", "WHITE");
     // The ground line's thickness is read with the shape keys; a hatch keeps 1.
     if (!hatch) {
-        styles.setStyle(30, K::Pen, styles.style(30).configuredColor,
+        styles.setStyle(kStyleGroundBar, K::Pen, styles.style(kStyleGroundBar).configuredColor,
                         settings.altitude.groundThickness);
     }
-    l.text(31, hatch ? K::PenAndDiagonalHatch : K::None, "AltitudeGroundColor", "WHITE");
-    l.from(32, K::Pen, "AltitudeWindowForegroundColor", 28, "AltitudeWindowThickness");
-    l.from(33, K::Fill, "AltitudeWindowBackgroundColor", 29);
-    l.text(34, K::Fill, "AltitudeWindowFontColor", "WHITE");
-    l.from(35, K::Pen, "FMAForegroundColor", 0, "FMAForegroundThickness");
-    l.text(36, K::Fill, "FMABackgroundColor", "BLACK", nullptr, 1.0f, true);
-    l.text(37, K::Fill, "FMAFontColor", "WHITE");
-    l.from(38, K::Pen, "ILSScaleColor", 0, "ILSScaleThickness");
-    l.text(39, K::Pen, "ILSIndicatorColor", "WHITE", "ILSIndicatorThickness");
-    l.text(40, K::Fill, "VSBackgroundColor", "BLACK", nullptr, 1.0f, true);
-    l.from(41, K::PenAndFill, "VSForegroundColor", 0, "VSForegroundThickness");
-    l.text(42, K::PenAndFill, "VSIndicatorColor", "WHITE", "VSIndicatorThickness");
-    l.text(43, K::PenAndFill, "VSHighIndicatorColor", "WHITE");
-    styles.setStyle(43, K::PenAndFill, styles.style(43).configuredColor, l.width(42));
-    l.text(69, K::Fill, "OMIBackgroundColor", "BLACK", nullptr, 1.0f, true);
-    l.text(70, K::Fill, "OMIOuterColor", "WHITE");
-    l.text(71, K::Fill, "OMIMiddleColor", "WHITE");
-    l.text(72, K::Fill, "OMIInnerColor", "WHITE");
-    l.text(73, K::Fill, "HSIBackgroundColor", "BLACK", nullptr, 1.0f, true);
-    l.from(74, K::PenAndFill, "HSIForegroundColor", 0, "HSIForegroundThickness", l.width(0));
-    l.from(75, K::Pen, "HSIIndexColor", 74, "HSIIndexThickness", l.width(74));
-    l.from(76, K::Fill, "HSIFontColor", 74);
-    l.text(77, K::Pen, "VOR1NeedleColor", "WHITE", "VOR1NeedleThickness");
-    l.text(78, K::Pen, "VOR2NeedleColor", "WHITE", "VOR2NeedleThickness");
-    l.text(79, K::Pen, "ADFNeedleColor", "WHITE", "ADFNeedleThickness");
-    l.text(80, K::Pen, "OBINeedleColor", "WHITE", "OBINeedleThickness");
-    l.text(81, K::Pen, "CDINeedleColor", "WHITE", "OBINeedleThickness");
-    l.text(82, K::Fill, "OBIFromToBackgroundColor", "BLACK", nullptr, 1.0f, true);
-    l.text(83, K::Pen, "GPSNeedleColor", "WHITE", "GPSNeedleThickness");
+    l.text(kStyleGroundHatch, hatch ? K::PenAndDiagonalHatch : K::None, "AltitudeGroundColor",
+           "WHITE");
+    l.from(kStyleAltitudeWindow, K::Pen, "AltitudeWindowForegroundColor", kStyleAltitudeTape,
+           "AltitudeWindowThickness");
+    l.from(kStyleAltitudeWindowBackground, K::Fill, "AltitudeWindowBackgroundColor",
+           kStyleAltitudeTapeBackground);
+    l.text(kStyleAltitudeWindowText, K::Fill, "AltitudeWindowFontColor", "WHITE");
+    l.from(kStyleFmaLines, K::Pen, "FMAForegroundColor", kStyleForeground,
+           "FMAForegroundThickness");
+    l.text(kStyleFmaBackground, K::Fill, "FMABackgroundColor", "BLACK", nullptr, 1.0f, true);
+    l.text(kStyleFmaText, K::Fill, "FMAFontColor", "WHITE");
+    l.from(kStyleIlsScale, K::Pen, "ILSScaleColor", kStyleForeground, "ILSScaleThickness");
+    l.text(kStyleIlsIndicator, K::Pen, "ILSIndicatorColor", "WHITE", "ILSIndicatorThickness");
+    l.text(kStyleVsBackground, K::Fill, "VSBackgroundColor", "BLACK", nullptr, 1.0f, true);
+    l.from(kStyleVsScale, K::PenAndFill, "VSForegroundColor", kStyleForeground,
+           "VSForegroundThickness");
+    l.text(kStyleVsNeedle, K::PenAndFill, "VSIndicatorColor", "WHITE", "VSIndicatorThickness");
+    l.text(kStyleVsHighNeedle, K::PenAndFill, "VSHighIndicatorColor", "WHITE");
+    styles.setStyle(kStyleVsHighNeedle, K::PenAndFill,
+                    styles.style(kStyleVsHighNeedle).configuredColor, l.width(kStyleVsNeedle));
+    l.text(kStyleOmiBackground, K::Fill, "OMIBackgroundColor", "BLACK", nullptr, 1.0f, true);
+    l.text(kStyleOmiOuter, K::Fill, "OMIOuterColor", "WHITE");
+    l.text(kStyleOmiMiddle, K::Fill, "OMIMiddleColor", "WHITE");
+    l.text(kStyleOmiInner, K::Fill, "OMIInnerColor", "WHITE");
+    l.text(kStyleHsiBackground, K::Fill, "HSIBackgroundColor", "BLACK", nullptr, 1.0f, true);
+    l.from(kStyleHsiForeground, K::PenAndFill, "HSIForegroundColor", kStyleForeground,
+           "HSIForegroundThickness", l.width(kStyleForeground));
+    l.from(kStyleHsiIndex, K::Pen, "HSIIndexColor", kStyleHsiForeground, "HSIIndexThickness",
+           l.width(kStyleHsiForeground));
+    l.from(kStyleHsiText, K::Fill, "HSIFontColor", kStyleHsiForeground);
+    l.text(kStyleVor1Needle, K::Pen, "VOR1NeedleColor", "WHITE", "VOR1NeedleThickness");
+    l.text(kStyleVor2Needle, K::Pen, "VOR2NeedleColor", "WHITE", "VOR2NeedleThickness");
+    l.text(kStyleAdfNeedle, K::Pen, "ADFNeedleColor", "WHITE", "ADFNeedleThickness");
+    l.text(kStyleCourseNeedle, K::Pen, "OBINeedleColor", "WHITE", "OBINeedleThickness");
+    l.text(kStyleDeviationBar, K::Pen, "CDINeedleColor", "WHITE", "OBINeedleThickness");
+    l.text(kStyleToFromBackground, K::Fill, "OBIFromToBackgroundColor", "BLACK", nullptr, 1.0f,
+           true);
+    l.text(kStyleGpsNeedle, K::Pen, "GPSNeedleColor", "WHITE", "GPSNeedleThickness");
     const K headingKind = settings.hsi.headingLineStyle == 1 ? K::LongDashPen : K::Pen;
-    l.same(84, headingKind, 2, "HeadingLineThickness");
-    l.same(85, headingKind, 3, "HeadingLineThickness");
+    l.same(kStyleHeadingLine, headingKind, kStyleApArmed, "HeadingLineThickness");
+    l.same(kStyleHeadingLineHold, headingKind, kStyleApEngaged, "HeadingLineThickness");
 
     char key[64];
     for (int i = 0; i < kPfdInfoFields; ++i) {
         std::snprintf(key, sizeof key, "Info%sColor", kPfdInfoFieldNames[i]);
-        l.from(kStyleInfoFirst + i, K::Fill, key, infoColorDefault(i));
+        l.from(infoStyle(i), K::Fill, key, infoColorDefault(i));
     }
     for (int i = 0; i < kPfdUserMessages; ++i) {
         std::snprintf(key, sizeof key, "UserMessage%dColor", i + 1);
-        l.from(kStyleUserMessageFirst + i, K::Fill, key, kStyleForeground);
+        l.from(userMessageStyle(i), K::Fill, key, kStyleForeground);
     }
 }
 
@@ -223,7 +251,7 @@ void loadPfdFonts(const char* file, const char* section, FontTable& fonts) {
     // Face and size keys; defaults from another slot when given, else "Courier" 75.
     const auto load = [&](int slot, const char* face, const char* size, int fromSlot,
                           int32_t style = 0) {
-        const FontSpec* base = fromSlot >= 0 ? &fonts.fontSpec(fromSlot) : nullptr;
+        const FontSpec* base = fromSlot != kNoBaseFont ? &fonts.fontSpec(fromSlot) : nullptr;
         const std::wstring faceName =
             readWideText(file, section, face, base ? base->face.c_str() : L"Courier");
         const int32_t px = readInt(file, section, size, base ? base->size : 75);
@@ -234,32 +262,36 @@ void loadPfdFonts(const char* file, const char* section, FontTable& fonts) {
     };
 
     // The style key follows its face and size keys.
-    load(0, "AttitudeFont", "AttitudeFontSize", -1);
-    fonts.setFont(0, fonts.fontSpec(0).size, styleOf("AttitudeFontStyle"), fonts.fontSpec(0).face);
-    load(1, "RadioAltitudeFont", "RadioAltitudeFontSize", -1);
-    fonts.setFont(1, fonts.fontSpec(1).size, styleOf("RadioAltitudeFontStyle"),
-                  fonts.fontSpec(1).face);
-    load(2, "SpeedTapeFont", "SpeedTapeFontSize", -1);
-    load(3, "SpeedWindowFont", "SpeedWindowFontSize", -1);
-    load(4, "SpeedWindowRollingFont", "SpeedWindowRollingFontSize", 3);
-    load(5, "AltitudeTapeFont", "AltitudeTapeFontSize", 2);
-    load(6, "AltitudeWindowFont", "AltitudeWindowFontSize", 3);
-    load(7, "AltitudeWindowRollingFont", "AltitudeWindowRollingFontSize", 6);
-    load(8, "FMAFont", "FMAFontSize", -1);
-    load(9, "VSFont", "VSFontSize", -1);
+    load(kFontAttitude, "AttitudeFont", "AttitudeFontSize", kNoBaseFont);
+    fonts.setFont(kFontAttitude, fonts.fontSpec(kFontAttitude).size, styleOf("AttitudeFontStyle"),
+                  fonts.fontSpec(kFontAttitude).face);
+    load(kFontRadioAltitude, "RadioAltitudeFont", "RadioAltitudeFontSize", kNoBaseFont);
+    fonts.setFont(kFontRadioAltitude, fonts.fontSpec(kFontRadioAltitude).size,
+                  styleOf("RadioAltitudeFontStyle"), fonts.fontSpec(kFontRadioAltitude).face);
+    load(kFontSpeedTape, "SpeedTapeFont", "SpeedTapeFontSize", kNoBaseFont);
+    load(kFontSpeedWindow, "SpeedWindowFont", "SpeedWindowFontSize", kNoBaseFont);
+    load(kFontSpeedRolling, "SpeedWindowRollingFont", "SpeedWindowRollingFontSize",
+         kFontSpeedWindow);
+    load(kFontAltitudeTape, "AltitudeTapeFont", "AltitudeTapeFontSize", kFontSpeedTape);
+    load(kFontAltitudeWindow, "AltitudeWindowFont", "AltitudeWindowFontSize", kFontSpeedWindow);
+    load(kFontAltitudeRolling, "AltitudeWindowRollingFont", "AltitudeWindowRollingFontSize",
+         kFontAltitudeWindow);
+    load(kFontFma, "FMAFont", "FMAFontSize", kNoBaseFont);
+    load(kFontVs, "VSFont", "VSFontSize", kNoBaseFont);
     for (int i = 0; i < kPfdInfoFields; ++i) {
         std::snprintf(faceKey, sizeof faceKey, "Info%sFont", kPfdInfoFieldNames[i]);
         std::snprintf(sizeKey, sizeof sizeKey, "Info%sFontSize", kPfdInfoFieldNames[i]);
-        load(kFontInfoFirst + i, faceKey, sizeKey, infoFontDefault(i));
+        load(infoFont(i), faceKey, sizeKey, infoFontDefault(i));
     }
-    load(35, "OMIFont", "OMIFontSize", -1);
-    load(36, "HSIFont", "HSIFontSize", -1);
-    const FontSpec& hsi = fonts.fontSpec(36);
-    fonts.setFont(37, readInt(file, section, "HSISmallFontSize", hsi.size / 2), 0, hsi.face);
+    load(kFontOmi, "OMIFont", "OMIFontSize", kNoBaseFont);
+    load(kFontHsi, "HSIFont", "HSIFontSize", kNoBaseFont);
+    const FontSpec& hsi = fonts.fontSpec(kFontHsi);
+    fonts.setFont(kFontHsiSmall, readInt(file, section, "HSISmallFontSize", hsi.size / 2), 0,
+                  hsi.face);
     for (int i = 0; i < kPfdUserMessages; ++i) {
         std::snprintf(faceKey, sizeof faceKey, "UserMessage%dFont", i + 1);
         std::snprintf(sizeKey, sizeof sizeKey, "UserMessage%dFontSize", i + 1);
-        load(kFontUserMessageFirst + i, faceKey, sizeKey, -1);
+        load(userMessageFont(i), faceKey, sizeKey, kNoBaseFont);
     }
 }
 

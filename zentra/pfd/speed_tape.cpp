@@ -7,7 +7,7 @@
 #include "zentra/draw/symbol_shape.h"
 #include "zentra/draw/symbols.h"
 #include "zentra/draw/text_anchor.h"
-#include "zentra/pfd/pfd_styles.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {

@@ -5,7 +5,7 @@
 
 #include "zentra/draw/rendering_quality.h"
 #include "zentra/draw/text_format.h"
-#include "zentra/pfd/pfd_styles.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/pfd/speed_tape.h"
 
 namespace zentra {

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "zentra/draw/rolling_digits.h"
-#include "zentra/pfd/pfd_group_slots.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {
-
-namespace s = pfd_slots;
 
 namespace {
 
@@ -35,7 +33,7 @@ void VerticalSpeedIndicator::layout(PfdPaint& p) {
     pivot_ = {x + 2 * w, cy_};
     gfx::RectF four;
     gfx::StringFormat measure;
-    if (p.canvas.measureString(L"4", 1, p.fonts.font(s::kVsFont), {0, 0}, &measure, &four) ==
+    if (p.canvas.measureString(L"4", 1, p.fonts.font(kFontVs), {0, 0}, &measure, &four) ==
         gfx::Status::Ok) {
         tw_ = four.width;
         th_ = four.height;
@@ -70,13 +68,14 @@ void VerticalSpeedIndicator::paint(PfdPaint& p) const {
     if (!a.vsDisplay || VsShape(a.vsShape) != VsShape::Needle) return;
     Canvas& c = p.canvas;
     c.setClip(&clip_);
-    if (p.styles.style(s::kVsBackground).configuredColor != p.styles.style(1).configuredColor &&
-        !p.styles.isTransparent(s::kVsBackground)) {
-        c.fillPolygon(p.styles.brush(s::kVsBackground), outline_.data(), int(outline_.size()));
+    if (p.styles.style(kStyleVsBackground).configuredColor !=
+            p.styles.style(kStyleBackground).configuredColor &&
+        !p.styles.isTransparent(kStyleVsBackground)) {
+        c.fillPolygon(p.styles.brush(kStyleVsBackground), outline_.data(), int(outline_.size()));
     }
-    const gfx::Pen* pen = p.styles.pen(s::kVsScale);
-    const gfx::Brush* brush = p.styles.brush(s::kVsScale);
-    const gfx::Font* font = p.fonts.font(s::kVsFont);
+    const gfx::Pen* pen = p.styles.pen(kStyleVsScale);
+    const gfx::Brush* brush = p.styles.brush(kStyleVsScale);
+    const gfx::Font* font = p.fonts.font(kFontVs);
     const float big = a.vsBigTickSize, small = a.vsSmallTickSize;
     const float x = box_.x;
     // The angle of the line from the upper mark 6 to the pivot.
@@ -109,7 +108,7 @@ void VerticalSpeedIndicator::paint(PfdPaint& p) const {
     }
     const double vs = VerticalSpeed();
     const float xs = a.vsDigitsVisible && !a.vsRadialTicks ? x0_ + big : x0_;
-    const int slot = std::fabs(vs) > a.vsHighThreshold ? s::kVsHighNeedle : s::kVsNeedle;
+    const int slot = std::fabs(vs) > a.vsHighThreshold ? kStyleVsHighNeedle : kStyleVsNeedle;
     c.drawLine(p.styles.pen(slot), pivot_.x, pivot_.y, xs, cy_ - vsNeedleOffset(vs, u_));
     c.resetClip();
 }

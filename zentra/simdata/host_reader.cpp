@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "host/module_var.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 
 namespace zentra {
 

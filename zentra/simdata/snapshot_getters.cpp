@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 #include "zentra/simdata/host_reader.h"
 #include "zentra/simdata/sim_tokens.h"
 

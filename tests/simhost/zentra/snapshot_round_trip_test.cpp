@@ -11,7 +11,7 @@
 #include "simhost/frame_loop.h"
 #include "simhost/panels_table.h"
 #include "simhost/simulator.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 #include "zentra/simdata/sampler.h"
 #include "zentra/simdata/snapshot_getters.h"
 

@@ -42,7 +42,7 @@ TEST_F(ZentraModule, ExportsItsBorder) {
     EXPECT_EQ(linkage_->status, 0u);
     EXPECT_EQ(linkage_->version, 0x900u);
     EXPECT_EQ(imports_->panels.key, 0xFu);
-    // Nothing of the core leaks out of the module.
+    // Nothing but the border leaks out of the module.
     EXPECT_EQ(dlsym(handle_, "_ZN6zentra11sampleFrameEv"), nullptr);
 }
 

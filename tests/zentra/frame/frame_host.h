@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/panels.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 
 namespace zentra::testing {
 

@@ -1,11 +1,10 @@
 #pragma once
-// A display that counts what the dispatch asks of it, and gauge headers with
-// a real surface element, for driving the gauge callbacks without a host.
+// A display that counts what is asked of it, and gauge headers with a real
+// surface element, for driving a display without a host.
 #include <string>
 #include <vector>
 
 #include "host/gauge_header.h"
-#include "zentra/frame/dispatch.h"
 #include "zentra/frame/display_base.h"
 
 namespace zentra::testing {
@@ -39,11 +38,6 @@ class SpyDisplay : public DisplayBase {
     void setPopupWindowId(int32_t id) { popupWindowId_ = id; }
     host::GaugeHeader* header() const { return header_; }
 };
-
-inline DisplayBase* spyFactory(DisplayType type, host::GaugeHeader* header) {
-    static const char* const sections[] = {"Debug", "PFD", "ND", "EICAS"};
-    return new SpyDisplay(header, sections[static_cast<int>(type)]);
-}
 
 // A placed display gauge: header, background and a drawing surface of
 // width x height pixels in 32-bit ARGB, as the host makes them.

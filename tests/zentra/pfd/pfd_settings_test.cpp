@@ -38,22 +38,22 @@ TEST(PfdSettings, EmptySectionGivesTheDefaultLayout) {
 
     const StyleTable& st = l.pfd.styles();
     EXPECT_EQ(st.count(), kPfdStyleSlots);
-    EXPECT_EQ(st.style(0).configuredColor, 0xFFFFFFu);
-    EXPECT_EQ(st.style(4).configuredColor, 0x0064C8u);  // "200,100,0"
-    EXPECT_EQ(st.style(5).configuredColor, 0xFF3232u);  // "50,50,255"
-    EXPECT_EQ(st.style(7).configuredColor, 0x00FFFFu);  // yellow
-    EXPECT_EQ(st.style(17).kind, StyleKind::Pen);
-    EXPECT_EQ(st.style(18).kind, StyleKind::Fill);
-    EXPECT_EQ(st.style(31).kind, StyleKind::PenAndDiagonalHatch);
-    EXPECT_EQ(st.style(84).kind, StyleKind::Pen);
-    EXPECT_NE(st.pen(6), nullptr);
-    EXPECT_NE(st.brush(5), nullptr);
+    EXPECT_EQ(st.style(kStyleForeground).configuredColor, 0xFFFFFFu);
+    EXPECT_EQ(st.style(kStyleEarth).configuredColor, 0x0064C8u);       // "200,100,0"
+    EXPECT_EQ(st.style(kStyleSky).configuredColor, 0xFF3232u);         // "50,50,255"
+    EXPECT_EQ(st.style(kStyleBarOutline).configuredColor, 0x00FFFFu);  // yellow
+    EXPECT_EQ(st.style(kStyleMinSpeedPen).kind, StyleKind::Pen);
+    EXPECT_EQ(st.style(kStyleMinSpeedFill).kind, StyleKind::Fill);
+    EXPECT_EQ(st.style(kStyleGroundHatch).kind, StyleKind::PenAndDiagonalHatch);
+    EXPECT_EQ(st.style(kStyleHeadingLine).kind, StyleKind::Pen);
+    EXPECT_NE(st.pen(kStyleAttitude), nullptr);
+    EXPECT_NE(st.brush(kStyleSky), nullptr);
 
     const FontTable& f = l.pfd.fonts();
     EXPECT_EQ(f.count(), kPfdFontSlots);
-    EXPECT_EQ(f.fontSpec(0).face, L"Courier");
-    EXPECT_EQ(f.fontSpec(0).size, 75);
-    EXPECT_EQ(f.fontSpec(37).size, 37);  // half of the HSI font, rounded down
+    EXPECT_EQ(f.fontSpec(kFontAttitude).face, L"Courier");
+    EXPECT_EQ(f.fontSpec(kFontAttitude).size, 75);
+    EXPECT_EQ(f.fontSpec(kFontHsiSmall).size, 37);  // half of the HSI font, rounded down
     EXPECT_EQ(s.info.fields[kInfoAP].label, L"A/P");
     EXPECT_EQ(s.info.fields[kInfoYawDamper].label, L"YD");
     EXPECT_FLOAT_EQ(s.info.fields[kInfoCourse].position.x, -1000);
@@ -79,12 +79,13 @@ TEST(PfdSettings, LimitBandShapesAndTheirStyleKinds) {
                  "\nSpeedTapeMaxSpeedShape=" + c.text + "\nSpeedTapeMaxSpeedThickness=3\n");
         EXPECT_EQ(l.pfd.settings().speed.minSpeedShape, c.shape);
         EXPECT_EQ(l.pfd.settings().speed.maxSpeedShape, c.shape);
-        EXPECT_EQ(l.pfd.styles().style(17).kind, c.pen);
-        EXPECT_EQ(l.pfd.styles().style(18).kind, c.fill);
-        EXPECT_EQ(l.pfd.styles().style(19).kind, c.pen);
-        EXPECT_EQ(l.pfd.styles().style(20).kind, c.fill);
+        EXPECT_EQ(l.pfd.styles().style(kStyleMinSpeedPen).kind, c.pen);
+        EXPECT_EQ(l.pfd.styles().style(kStyleMinSpeedFill).kind, c.fill);
+        EXPECT_EQ(l.pfd.styles().style(kStyleMaxSpeedPen).kind, c.pen);
+        EXPECT_EQ(l.pfd.styles().style(kStyleMaxSpeedFill).kind, c.fill);
         // The maximum band's own thickness counts only for a plain line.
-        EXPECT_FLOAT_EQ(l.pfd.styles().style(19).width, c.shape == LimitBand::Line ? 3.0f : 1.0f);
+        EXPECT_FLOAT_EQ(l.pfd.styles().style(kStyleMaxSpeedPen).width,
+                        c.shape == LimitBand::Line ? 3.0f : 1.0f);
     }
 }
 
@@ -127,24 +128,26 @@ TEST(PfdSettings, DefaultsTakenFromOtherSlotsAndFields) {
         "InfoVOR1IdAlignment=LEFT\nInfoVOR1IdDisplay=ON_SIGNAL\nInfoVOR2IdAlignment=RIGHT\n"
         "UserMessage1Label=CHECK_FUEL\nUserMessage1Position=10,20\nUserMessage2Position=5,5\n");
     const StyleTable& st = l.pfd.styles();
-    EXPECT_EQ(st.style(6).configuredColor, 0x00FF00u);   // attitude from the foreground
-    EXPECT_EQ(st.style(9).configuredColor, 0x00FF00u);   // frame from the attitude slot
-    EXPECT_EQ(st.style(28).configuredColor, 0xFFFF00u);  // altitude tape from the speed tape
-    EXPECT_EQ(st.style(22).configuredColor, 0xFFFF00u);
-    EXPECT_TRUE(st.isTransparent(2));
-    EXPECT_EQ(st.pen(2), nullptr);
-    EXPECT_TRUE(st.isTransparent(14));
-    EXPECT_FALSE(st.isTransparent(3));
-    EXPECT_EQ(st.style(kStyleInfoFirst + kInfoFD).configuredColor, 0x0000FFu);
-    EXPECT_EQ(st.style(kStyleInfoFirst + kInfoBaro).configuredColor, 0x0096FFu);
-    EXPECT_EQ(st.style(kStyleInfoFirst + kInfoTAS).configuredColor, 0x00FF00u);
+    EXPECT_EQ(st.style(kStyleAttitude).configuredColor, 0x00FF00u);  // attitude from the foreground
+    EXPECT_EQ(st.style(kStyleAttitudeFrame).configuredColor,
+              0x00FF00u);  // frame from the attitude slot
+    EXPECT_EQ(st.style(kStyleAltitudeTape).configuredColor,
+              0xFFFF00u);  // altitude tape from the speed tape
+    EXPECT_EQ(st.style(kStyleSpeedWindow).configuredColor, 0xFFFF00u);
+    EXPECT_TRUE(st.isTransparent(kStyleApArmed));
+    EXPECT_EQ(st.pen(kStyleApArmed), nullptr);
+    EXPECT_TRUE(st.isTransparent(kStyleBankPointer));
+    EXPECT_FALSE(st.isTransparent(kStyleApEngaged));
+    EXPECT_EQ(st.style(infoStyle(kInfoFD)).configuredColor, 0x0000FFu);
+    EXPECT_EQ(st.style(infoStyle(kInfoBaro)).configuredColor, 0x0096FFu);
+    EXPECT_EQ(st.style(infoStyle(kInfoTAS)).configuredColor, 0x00FF00u);
 
     const FontTable& f = l.pfd.fonts();
-    EXPECT_EQ(f.fontSpec(4).face, L"Sans");
-    EXPECT_EQ(f.fontSpec(4).size, 60);
-    EXPECT_EQ(f.fontSpec(6).size, 60);  // altitude window from the speed window
-    EXPECT_EQ(f.fontSpec(7).size, 60);  // and its drum from the altitude window
-    EXPECT_EQ(f.fontSpec(37).size, 25);
+    EXPECT_EQ(f.fontSpec(kFontSpeedRolling).face, L"Sans");
+    EXPECT_EQ(f.fontSpec(kFontSpeedRolling).size, 60);
+    EXPECT_EQ(f.fontSpec(kFontAltitudeWindow).size, 60);   // altitude window from the speed window
+    EXPECT_EQ(f.fontSpec(kFontAltitudeRolling).size, 60);  // and its drum from the altitude window
+    EXPECT_EQ(f.fontSpec(kFontHsiSmall).size, 25);
 
     const PfdInfoSettings& info = l.pfd.settings().info;
     EXPECT_EQ(info.fields[kInfoVOR1Bearing].alignment, 9);

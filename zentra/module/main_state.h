@@ -10,27 +10,26 @@ namespace zentra {
 class MainState {
   public:
     MainState();   // starts the graphics layer
-    ~MainState();  // shuts it down
+    ~MainState();  // lets the shared data block go, shuts the graphics down
     MainState(const MainState&) = delete;
     MainState& operator=(const MainState&) = delete;
 
-    // Looks the shared data block up until the host has it.
+    // Looks the shared data block up until the host has it; the displays
+    // find it through getSharedData.
     void bindSharedData();
-    uint8_t* sharedData() const { return sharedData_; }
     AlertBoard& alertBoard() { return alertBoard_; }
 
   private:
     uintptr_t graphicsToken_ = 0;
-    uint8_t* sharedData_ = nullptr;
     AlertBoard alertBoard_;
 };
 
 // The live MainState, or null.
 MainState* getMainState();
-// The shared data block of the live MainState, or null.
-uint8_t* getSharedData();
 
-// Gauge thread, dispatch only: make or clear the live MainState.
-void setMainState(MainState* state);
+// Gauge thread, dispatch only: the first connect makes the live MainState,
+// the last disconnect ends it.
+void startMainState();
+void endMainState();
 
 }  // namespace zentra

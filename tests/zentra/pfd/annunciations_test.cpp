@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "groups_fixture.h"
+#include "tests/zentra/pfd/elements_fixture.h"
 #include "zentra/pfd/deviation_display.h"
 #include "zentra/pfd/mode_annunciator.h"
 #include "zentra/pfd/vertical_speed.h"
@@ -8,15 +8,14 @@
 namespace zentra {
 namespace {
 
-using pfd2_test::GroupsFixture;
-using pfd2_test::ofKind;
-using pfd2_test::texts;
+using pfd_test::ElementsFixture;
+using pfd_test::ofKind;
+using pfd_test::texts;
 
 TEST(VerticalSpeed, NeedleOffsetsAndColours) {
-    GroupsFixture f;
-    // Only the needle: no FMA, no deviation scales.
-    f.settings.annunciators.fma = false;
-    f.settings.annunciators.ilsDisplay = DisplayCondition::Never;
+    // Only the needle: no FMA, no deviation scales. A high-rate colour of its
+    // own, so the test can tell the needles apart.
+    ElementsFixture f("FMA=FALSE\nILSDisplay=NEVER\nVSHighIndicatorColor=RED\n");
     VerticalSpeedIndicator vsi;
     {
         PfdPaint p = f.paintContext();
@@ -24,11 +23,8 @@ TEST(VerticalSpeed, NeedleOffsetsAndColours) {
     }
     const float u = vsi.unit();
     ASSERT_GT(u, 0);
-    const uint32_t normal = f.styles.style(42).colorInUse;
-    // A high-rate colour of its own, so the test can tell them apart.
-    f.styles.setStyle(43, StyleKind::PenAndFill, 0x0000FF, 1.0f);
-    f.styles.refreshStyles(1.0f);
-    const uint32_t high = f.styles.style(43).colorInUse;
+    const uint32_t normal = f.styles.style(kStyleVsNeedle).colorInUse;
+    const uint32_t high = f.styles.style(kStyleVsHighNeedle).colorInUse;
     ASSERT_NE(normal, high);
     const struct {
         double fpm;
@@ -53,9 +49,9 @@ TEST(VerticalSpeed, NeedleOffsetsAndColours) {
 }
 
 TEST(VerticalSpeed, ScaleLabelsAndNonNeedleShapes) {
-    GroupsFixture f("FMA=FALSE\n");
+    ElementsFixture f("FMA=FALSE\n");
     f.snapshot.verticalSpeed = 500;
-    const auto records = f.record([&](PfdPaint& p) { f.groups.paintAnnunciations(p); });
+    const auto records = f.record([&](PfdPaint& p) { f.elements.paintAnnunciations(p); });
     const std::vector<std::wstring> labels = {L"4", L"4", L"2", L"2", L"1", L"1", L"0"};
     EXPECT_EQ(texts(records), labels);
     // Radial ticks: every scale line ends at the pivot right of the box (940 + 2 * 60).
@@ -64,12 +60,12 @@ TEST(VerticalSpeed, ScaleLabelsAndNonNeedleShapes) {
     for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_NEAR(lines[i].points[1].x, 1060, 1e-3);
     EXPECT_NEAR(lines.back().points[0].x, 1060, 1e-3);
 
-    GroupsFixture arc("VSShape=ARC\nFMA=FALSE\nILSDisplay=NEVER\n");
-    EXPECT_TRUE(arc.record([&](PfdPaint& p) { arc.groups.paintAnnunciations(p); }).empty());
+    ElementsFixture arc("VSShape=ARC\nFMA=FALSE\nILSDisplay=NEVER\n");
+    EXPECT_TRUE(arc.record([&](PfdPaint& p) { arc.elements.paintAnnunciations(p); }).empty());
 }
 
 TEST(ModeAnnunciator, ColumnTwo) {
-    GroupsFixture f;
+    ElementsFixture f;
     SnapshotBinding binding(f.snapshot);
     f.snapshot.apHeadingHold = 1;
     FmaEntry e = fmaColumnEntry(2, 2);
@@ -88,11 +84,11 @@ TEST(ModeAnnunciator, ColumnTwo) {
 }
 
 TEST(ModeAnnunciator, ColumnsSeparatorsAndPlaces) {
-    GroupsFixture f("FMAColumns=4\nILSDisplay=NEVER\nVSDisplay=FALSE\n");
+    ElementsFixture f("FMAColumns=4\nILSDisplay=NEVER\nVSDisplay=FALSE\n");
     f.snapshot.apSpeedHold = 1;
     f.snapshot.apAltitudeHold = 1;
     f.snapshot.apGlideslopeHold = 1;
-    const auto records = f.record([&](PfdPaint& p) { f.groups.paintAnnunciations(p); });
+    const auto records = f.record([&](PfdPaint& p) { f.elements.paintAnnunciations(p); });
     const auto lines = ofKind(records, gfx::DrawKind::Line);
     ASSERT_EQ(lines.size(), 3u);  // between four columns of 175 from x = 100
     EXPECT_NEAR(lines[0].points[0].x, 275, 1e-3);
@@ -120,20 +116,20 @@ TEST(DeviationScales, ShownByDisplayModeAndSignals) {
     for (const auto& c : cases) {
         EXPECT_EQ(ilsScalesShown(c.mode, c.gs, c.loc), c.shown);
     }
-    GroupsFixture f("FMA=FALSE\nVSDisplay=FALSE\n");
+    ElementsFixture f("FMA=FALSE\nVSDisplay=FALSE\n");
     f.snapshot.hsiCdiValid = 1;
-    EXPECT_TRUE(f.record([&](PfdPaint& p) { f.groups.paintAnnunciations(p); }).empty());
+    EXPECT_TRUE(f.record([&](PfdPaint& p) { f.elements.paintAnnunciations(p); }).empty());
     f.snapshot.hsiGsiValid = 1;
     f.snapshot.hsiGsiNeedle = 0.5;
-    EXPECT_FALSE(f.record([&](PfdPaint& p) { f.groups.paintAnnunciations(p); }).empty());
+    EXPECT_FALSE(f.record([&](PfdPaint& p) { f.elements.paintAnnunciations(p); }).empty());
 }
 
 TEST(MarkerBeacons, OuterBeforeMiddleBeforeInner) {
-    GroupsFixture f("OMIPosition=500,300\n");
+    ElementsFixture f("OMIPosition=500,300\n");
     const PfdSharedSelections none;
     auto markers = [&] {
         return ofKind(
-            f.record([&](PfdPaint& p) { f.groups.paintMarkersAndFields(p, none, false); }),
+            f.record([&](PfdPaint& p) { f.elements.paintMarkersAndFields(p, none, false); }),
             gfx::DrawKind::Text);
     };
     f.snapshot.middleMarker = true;

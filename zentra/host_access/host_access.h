@@ -4,8 +4,8 @@
 #include "host/gauge_header.h"
 #include "host/panels.h"
 
-// Defined in the core so tests that link it can install a host of their own;
-// the module exports it as its ImportTable.
+// Defined in this bottom layer, so tests that link any layer can install a
+// host of their own; the module exports it as its ImportTable.
 GAUGE_EXPORT host::ImportTable ImportTable;
 
 namespace zentra {

@@ -1,13 +1,14 @@
-#include "zentra/frame/dispatch.h"
+#include "zentra/module/dispatch.h"
 
+#include <memory>
 #include <new>
 
 #include "host/services.h"
+#include "zentra/debug/debug_display.h"
 #include "zentra/eicas/eicas_display.h"
-#include "zentra/frame/configuration_load.h"
-#include "zentra/frame/debug_display.h"
 #include "zentra/frame/display_base.h"
-#include "zentra/frame/main_state.h"
+#include "zentra/module/configuration_load.h"
+#include "zentra/module/main_state.h"
 #include "zentra/nd/nd_display.h"
 #include "zentra/pfd/pfd_display.h"
 #include "zentra/simdata/flight_plan_table.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr double kFlightPlanCopyInterval = 0.5;
 
 struct TypeState {
-    DisplayBase* object = nullptr;
+    std::unique_ptr<DisplayBase> object;
     int connectCount = 0;
     double lastSimTime = 0.0;  // not used by Debug
 };
@@ -36,8 +37,7 @@ TypeState& stateOf(DisplayType type) { return gTypes[static_cast<int>(type)]; }
 void destroyObject(TypeState& t) {
     if (t.object == nullptr) return;
     t.object->shutdown();
-    delete t.object;
-    t.object = nullptr;
+    t.object.reset();
 }
 
 // The services every display gauge routes the same way: the handlers are
@@ -94,18 +94,24 @@ void mainGaugeFrame() {
     }
 }
 
+// No exception may leave a gauge callback: without memory the type has no object.
+template <typename Display>
+std::unique_ptr<DisplayBase> makeDisplay(host::GaugeHeader* gauge) {
+    return std::unique_ptr<DisplayBase>(new (std::nothrow) Display(gauge));
+}
+
 }  // namespace
 
-DisplayBase* createBuiltInDisplay(DisplayType type, host::GaugeHeader* gauge) {
+std::unique_ptr<DisplayBase> createBuiltInDisplay(DisplayType type, host::GaugeHeader* gauge) {
     switch (type) {
         case DisplayType::Debug:
-            return new (std::nothrow) DebugDisplay(gauge);
+            return makeDisplay<DebugDisplay>(gauge);
         case DisplayType::Pfd:
-            return new (std::nothrow) PfdDisplay(gauge);
+            return makeDisplay<PfdDisplay>(gauge);
         case DisplayType::Nd:
-            return new (std::nothrow) NdDisplay(gauge);
+            return makeDisplay<NdDisplay>(gauge);
         case DisplayType::Eicas:
-            return new (std::nothrow) EicasDisplay(gauge);
+            return makeDisplay<EicasDisplay>(gauge);
     }
     return nullptr;
 }
@@ -114,7 +120,7 @@ void setDisplayFactory(DisplayFactory factory) {
     gFactory = factory != nullptr ? factory : &createBuiltInDisplay;
 }
 
-DisplayBase* displayObject(DisplayType type) { return stateOf(type).object; }
+DisplayBase* displayObject(DisplayType type) { return stateOf(type).object.get(); }
 int connectCount(DisplayType type) { return stateOf(type).connectCount; }
 int mainGaugeConnectCount() { return gMainConnectCount; }
 double lastFlightPlanCopyTime() { return gLastPlanCopy; }
@@ -122,15 +128,11 @@ double lastFlightPlanCopyTime() { return gLastPlanCopy; }
 void mainGaugeCallback(host::GaugeHeader*, int32_t serviceId, uintptr_t) {
     switch (serviceId) {
         case host::kConnectToWindow:
-            if (gMainConnectCount == 0) setMainState(new (std::nothrow) MainState());
+            if (gMainConnectCount == 0) startMainState();
             ++gMainConnectCount;
             break;
         case host::kDisconnect:
-            if (gMainConnectCount-- == 1) {
-                MainState* state = getMainState();
-                setMainState(nullptr);
-                delete state;  // shuts the graphics down
-            }
+            if (gMainConnectCount-- == 1) endMainState();
             break;
         case host::kPreInstall:
             if (MainState* state = getMainState()) {

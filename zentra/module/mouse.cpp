@@ -1,9 +1,9 @@
-#include "zentra/frame/mouse.h"
+#include "zentra/module/mouse.h"
 
 #include "host/panels.h"
-#include "zentra/frame/dispatch.h"
 #include "zentra/frame/display_base.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
+#include "zentra/module/dispatch.h"
 
 namespace zentra {
 

@@ -1,4 +1,4 @@
-#include "zentra/frame/debug_display.h"
+#include "zentra/debug/debug_display.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "zentra/config/named_values.h"
 #include "zentra/draw/display_text.h"
 #include "zentra/draw/rendering_quality.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 
 namespace zentra {
 

@@ -1,10 +1,10 @@
-// The module's border: Linkage, ImportTable (defined with the core, see
-// host_access.h) and ParseNow.
+// The module's border: Linkage, ImportTable (defined in the host access
+// layer, see host_access.h) and ParseNow.
 #include "host/gauge_header.h"
-#include "zentra/frame/configuration_load.h"
 #include "zentra/frame/display_registry.h"
-#include "zentra/frame/gauges.h"
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
+#include "zentra/module/configuration_load.h"
+#include "zentra/module/gauges.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <cstring>
 
-#include "groups_fixture.h"
+#include "tests/zentra/pfd/elements_fixture.h"
 
 namespace zentra {
 namespace {
 
-using pfd2_test::GroupsFixture;
+using pfd_test::ElementsFixture;
 
-struct InfoFixture : GroupsFixture {
-    explicit InfoFixture(const std::string& section = "") : GroupsFixture(section) {
+struct InfoFixture : ElementsFixture {
+    explicit InfoFixture(const std::string& section = "") : ElementsFixture(section) {
         fields.layout(settings.info);
     }
     void refresh(const PfdSharedSelections& shared = {}, bool plan = false) {
@@ -151,13 +151,13 @@ TEST(InfoFields, ApSpeedAsMachWhenSelected) {
 }
 
 TEST(InfoFields, DrawnAtTheirPlacesAndUserMessages) {
-    GroupsFixture f(
+    ElementsFixture f(
         "InfoGSPosition=100,900\nInfoGSPrefix=GS\nInfoGSAlignment=BASE_LEFT\n"
         "UserMessage2Label=MINIMUMS\nUserMessage2Position=500,50\n"
         "UserMessage3Position=500,60\n");
     f.snapshot.groundSpeed = 140.7;
-    const auto t = pfd2_test::ofKind(
-        f.record([&](PfdPaint& p) { f.groups.paintMarkersAndFields(p, {}, false); }),
+    const auto t = pfd_test::ofKind(
+        f.record([&](PfdPaint& p) { f.elements.paintMarkersAndFields(p, {}, false); }),
         gfx::DrawKind::Text);
     bool gs = false, message = false;
     for (const auto& r : t) {

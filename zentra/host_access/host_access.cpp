@@ -1,4 +1,4 @@
-#include "zentra/frame/host_access.h"
+#include "zentra/host_access/host_access.h"
 
 // Declared with its export attribute in host_access.h.
 host::ImportTable ImportTable{};

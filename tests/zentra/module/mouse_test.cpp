@@ -1,11 +1,11 @@
 // Mouse areas of the display gauges: clicks toggle the popup window, wheel
 // steps reach the display, and every call is handled.
-#include "zentra/frame/mouse.h"
+#include "zentra/module/mouse.h"
 
 #include <gtest/gtest.h>
 
 #include "host/services.h"
-#include "tests/zentra/frame/spy_display.h"
+#include "tests/zentra/module/spy_factory.h"
 #include "tests/zentra/simdata/fake_host.h"
 
 namespace zentra {

@@ -1,5 +1,5 @@
 // The debug gauge: its section, its rows and its picture.
-#include "zentra/frame/debug_display.h"
+#include "zentra/debug/debug_display.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // gauge type, created at the type's first connect and destroyed at its last
 // disconnect, and the MainGauge's module-wide data work.
 #include <cstdint>
+#include <memory>
 
 #include "host/gauge_header.h"
 
@@ -26,8 +27,8 @@ int mainGaugeConnectCount();
 
 // Makes the display object of a type at its first connect; null when it
 // cannot. The built-in factory makes the display classes.
-using DisplayFactory = DisplayBase* (*)(DisplayType type, host::GaugeHeader* gauge);
-DisplayBase* createBuiltInDisplay(DisplayType type, host::GaugeHeader* gauge);
+using DisplayFactory = std::unique_ptr<DisplayBase> (*)(DisplayType type, host::GaugeHeader* gauge);
+std::unique_ptr<DisplayBase> createBuiltInDisplay(DisplayType type, host::GaugeHeader* gauge);
 // Null restores the built-in factory (tests use their own).
 void setDisplayFactory(DisplayFactory factory);
 

@@ -1,4 +1,4 @@
-#include "zentra/frame/configuration_load.h"
+#include "zentra/module/configuration_load.h"
 
 #include "zentra/config/config_store.h"
 #include "zentra/frame/display_registry.h"

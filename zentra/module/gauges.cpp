@@ -1,9 +1,9 @@
-#include "zentra/frame/gauges.h"
+#include "zentra/module/gauges.h"
 
 #include "host/gauge_routines.h"
-#include "zentra/frame/dispatch.h"
-#include "zentra/frame/host_access.h"
-#include "zentra/frame/mouse.h"
+#include "zentra/host_access/host_access.h"
+#include "zentra/module/dispatch.h"
+#include "zentra/module/mouse.h"
 
 namespace zentra {
 

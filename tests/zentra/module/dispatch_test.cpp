@@ -7,8 +7,8 @@
 
 #include "host/services.h"
 #include "tests/zentra/frame/frame_host.h"
-#include "tests/zentra/frame/spy_display.h"
-#include "zentra/frame/debug_display.h"
+#include "tests/zentra/module/spy_factory.h"
+#include "zentra/debug/debug_display.h"
 #include "zentra/frame/display_registry.h"
 #include "zentra/nd/nd_display.h"
 #include "zentra/pfd/pfd_display.h"
@@ -142,7 +142,8 @@ TEST_F(Dispatch, DebugMakesItsObjectWhateverTheCount) {
 }
 
 TEST_F(Dispatch, AnObjectThatCannotBeMadeLeavesTheTypeIdle) {
-    setDisplayFactory([](DisplayType, host::GaugeHeader*) -> DisplayBase* { return nullptr; });
+    setDisplayFactory(
+        [](DisplayType, host::GaugeHeader*) -> std::unique_ptr<DisplayBase> { return nullptr; });
     PlacedGauge g;
     pfdCallback(&g.header, host::kConnectToWindow, 0);
     pfdCallback(&g.header, host::kConnectToWindow, 0);

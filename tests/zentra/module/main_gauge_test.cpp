@@ -13,12 +13,13 @@
 #include "platform/gfx/startup.h"
 #include "platform/win32/beep.h"
 #include "platform/win32/paths.h"
-#include "tests/zentra/frame/spy_display.h"
+#include "tests/zentra/module/spy_factory.h"
 #include "tests/zentra/simdata/fake_host.h"
 #include "zentra/config/store_codec.h"
-#include "zentra/frame/configuration_load.h"
-#include "zentra/frame/main_state.h"
+#include "zentra/module/configuration_load.h"
+#include "zentra/module/main_state.h"
 #include "zentra/simdata/flight_plan_table.h"
+#include "zentra/simdata/shared_data.h"
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {

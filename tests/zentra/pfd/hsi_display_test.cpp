@@ -4,26 +4,26 @@
 
 #include <cmath>
 
-#include "groups_fixture.h"
+#include "tests/zentra/pfd/elements_fixture.h"
 
 namespace zentra {
 namespace {
 
-using pfd2_test::GroupsFixture;
-using pfd2_test::ofKind;
-using pfd2_test::texts;
+using pfd_test::ElementsFixture;
+using pfd_test::ofKind;
+using pfd_test::texts;
 
 constexpr const char* kTape =
     "HSIShape=TAPE\nHSIVisibleRange=50\nAPHeadingIndexShape=TRIANGLE\n"
     "HSIIndexSize=0\n";
 
 TEST(HsiTape, TicksAndLabelsAtHeadingZero) {
-    GroupsFixture f(kTape);
+    ElementsFixture f(kTape);
     f.settings.hsi.visibleRange = 50;  // whatever the reader's default for the shape
-    f.groups = PfdGroups{};
+    f.elements = PfdElements{};
     f.snapshot.heading = 0;
     f.snapshot.apHeading = 0;
-    const auto records = f.record([&](PfdPaint& p) { f.groups.paintHsi(p); });
+    const auto records = f.record([&](PfdPaint& p) { f.elements.paintHsi(p); });
     const auto lines = ofKind(records, gfx::DrawKind::Line);
     ASSERT_EQ(lines.size(), 13u);  // -30 to 30 every 5 degrees
     const float s = 600.0f / 50;
@@ -44,12 +44,12 @@ TEST(HsiTape, AutopilotHeadingAcrossNorth) {
     EXPECT_DOUBLE_EQ(tapeApHeading(0, 355, 50), -5);
     EXPECT_DOUBLE_EQ(tapeApHeading(350, 5, 50), 365);
     EXPECT_DOUBLE_EQ(tapeApHeading(180, 355, 50), 355);
-    GroupsFixture f(kTape);
+    ElementsFixture f(kTape);
     f.settings.hsi.visibleRange = 50;
     f.snapshot.heading = 10;
     f.snapshot.apHeading = 355;
     const auto polygons =
-        ofKind(f.record([&](PfdPaint& p) { f.groups.paintHsi(p); }), gfx::DrawKind::Polygon);
+        ofKind(f.record([&](PfdPaint& p) { f.elements.paintHsi(p); }), gfx::DrawKind::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
     // Tip on the tape's top edge, 15 degrees left of the centre.
     EXPECT_NEAR(polygons[0].points[0].x, 500 - 15 * 12, 1e-2);
@@ -57,9 +57,9 @@ TEST(HsiTape, AutopilotHeadingAcrossNorth) {
 }
 
 TEST(HsiDisc, CardCoversTheCircleAndTurnsWithTheHeading) {
-    GroupsFixture f("HSIIndexSize=0\n");
+    ElementsFixture f("HSIIndexSize=0\n");
     f.snapshot.heading = 90;
-    const auto records = f.record([&](PfdPaint& p) { f.groups.paintHsi(p); });
+    const auto records = f.record([&](PfdPaint& p) { f.elements.paintHsi(p); });
     // From -90 up to below 280 every 5 degrees.
     const auto t = texts(records);
     ASSERT_EQ(t.size(), 13u);  // -90, -60, ..., 270
@@ -74,9 +74,9 @@ TEST(HsiDisc, CardCoversTheCircleAndTurnsWithTheHeading) {
 }
 
 TEST(HsiDisc, FixedIndexMarksAndHeadingIndex) {
-    GroupsFixture f("HSIIndex=TRUE\nHSIIndexSize=30\nHSIIndexShape=LINE\n");
+    ElementsFixture f("HSIIndex=TRUE\nHSIIndexSize=30\nHSIIndexShape=LINE\n");
     const auto lines =
-        ofKind(f.record([&](PfdPaint& p) { f.groups.paintHsi(p); }), gfx::DrawKind::Line);
+        ofKind(f.record([&](PfdPaint& p) { f.elements.paintHsi(p); }), gfx::DrawKind::Line);
     int marks = 0;
     for (const auto& l : lines) {
         const float dx = l.points[0].x - 500, dy = l.points[0].y - 1000;
@@ -116,13 +116,13 @@ TEST(HeadingLine, ShownForItsTimeAfterEachChange) {
 }
 
 TEST(HeadingLine, DrawnWithTheHoldPenOnTheDisc) {
-    GroupsFixture f("HeadingLineStyle=FULL\nHeadingLineTime=2\nHSIIndexSize=0\n");
+    ElementsFixture f("HeadingLineStyle=FULL\nHeadingLineTime=2\nHSIIndexSize=0\n");
     f.snapshot.apHeading = 45;
     f.snapshot.simTime = 10;
     f.snapshot.apHeadingHold = 1;
     const auto centreLines = [&] {
-        return pfd2_test::select(
-            ofKind(f.record([&](PfdPaint& p) { f.groups.paintHsi(p); }), gfx::DrawKind::Line),
+        return pfd_test::select(
+            ofKind(f.record([&](PfdPaint& p) { f.elements.paintHsi(p); }), gfx::DrawKind::Line),
             [](const gfx::DrawRecord& r) {
                 return std::abs(r.points[0].x - 500) < 1e-2 &&
                        std::abs(r.points[0].y - 1000) < 1e-2;
@@ -130,7 +130,7 @@ TEST(HeadingLine, DrawnWithTheHoldPenOnTheDisc) {
     };
     auto lines = centreLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].penColor, f.styles.style(85).colorInUse);
+    EXPECT_EQ(lines[0].penColor, f.styles.style(kStyleHeadingLineHold).colorInUse);
     EXPECT_NEAR(lines[0].points[1].x, 500 + 300 * std::sin(M_PI / 4), 1e-2);
     f.snapshot.simTime = 12.5;
     EXPECT_TRUE(centreLines().empty());

@@ -1,0 +1,15 @@
+#pragma once
+// The dispatch makes spy displays in place of the built-in ones.
+#include <memory>
+
+#include "tests/zentra/frame/spy_display.h"
+#include "zentra/module/dispatch.h"
+
+namespace zentra::testing {
+
+inline std::unique_ptr<DisplayBase> spyFactory(DisplayType type, host::GaugeHeader* header) {
+    static const char* const sections[] = {"Debug", "PFD", "ND", "EICAS"};
+    return std::make_unique<SpyDisplay>(header, sections[static_cast<int>(type)]);
+}
+
+}  // namespace zentra::testing
