@@ -28,8 +28,8 @@ const char* kScenario =
     "0 set heading 0\n"
     "86400 set heading 359\n"
     "0 set vertical_speed 1000\n"
-    "0 named \"Radar Target Distance\" 10\n"
-    "86400 named \"Radar Target Distance\" 20\n";
+    "0 named \"Cabin Altitude\" 10\n"
+    "86400 named \"Cabin Altitude\" 20\n";
 
 struct Flight {
     simhost::Simulator sim{simhost::parsePanel(tenGaugePanel(), "bench.ini"),

@@ -48,7 +48,7 @@ struct Surface {
 // An instrument with some drawing to do on its thread.
 class BusyDisplay : public zentra::DisplayBase {
   public:
-    BusyDisplay() : DisplayBase(nullptr, "ND") {}
+    BusyDisplay() : DisplayBase(nullptr, zentra::DisplayType::Nd) {}
     ~BusyDisplay() override { shutdown(); }
     void renderInstrument() override {
         frameCanvas().clear(0xFF000000u);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/gps_data.h"
 #include "host/panels.h"
 #include "zentra/host_access/host_access.h"
 #include "zentra/simdata/flight_plan_table.h"
@@ -60,23 +61,23 @@ void BM_SampleFrame(benchmark::State& state) {
 BENCHMARK(BM_SampleFrame);
 
 void BM_FlightPlanCopy500(benchmark::State& state) {
-    std::vector<uint8_t> records(500 * zentra::gps::kRecordSize, 0);
+    std::vector<uint8_t> records(500 * host::gps::kRecordSize, 0);
     for (size_t i = 0; i < 500; ++i) {
-        uint8_t* r = records.data() + i * zentra::gps::kRecordSize;
-        const uint32_t size = zentra::gps::kRecordSize;
+        uint8_t* r = records.data() + i * host::gps::kRecordSize;
+        const uint32_t size = host::gps::kRecordSize;
         const int64_t lat = static_cast<int64_t>(i) << 32, lon = static_cast<int64_t>(i) << 48;
-        std::memcpy(r, &size, sizeof size);
-        std::memcpy(r + zentra::gps::kRecordLatitudeOffset, &lat, sizeof lat);
-        std::memcpy(r + zentra::gps::kRecordLongitudeOffset, &lon, sizeof lon);
-        std::memcpy(r + zentra::gps::kRecordIdentOffset, "WPT12345", 8);
+        std::memcpy(r + host::gps::kRecordSizeOffset, &size, sizeof size);
+        std::memcpy(r + host::gps::kRecordLatitudeOffset, &lat, sizeof lat);
+        std::memcpy(r + host::gps::kRecordLongitudeOffset, &lon, sizeof lon);
+        std::memcpy(r + host::gps::kRecordIdentOffset, "WPT12345", 8);
     }
     std::vector<uint8_t> block(256, 0);
     const uint32_t blockSize = 256;
     const int32_t count = 500;
     const uint8_t* array = records.data();
-    std::memcpy(block.data(), &blockSize, sizeof blockSize);
-    std::memcpy(block.data() + zentra::gps::kCountOffset, &count, sizeof count);
-    std::memcpy(block.data() + zentra::gps::kArrayOffset, &array, sizeof array);
+    std::memcpy(block.data() + host::gps::kSizeOffset, &blockSize, sizeof blockSize);
+    std::memcpy(block.data() + host::gps::kCountOffset, &count, sizeof count);
+    std::memcpy(block.data() + host::gps::kArrayOffset, &array, sizeof array);
     auto table = std::make_unique<zentra::FlightPlanTable>();
     for (auto _ : state) {
         zentra::copyFlightPlanFrom(block.data(), *table);

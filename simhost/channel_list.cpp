@@ -74,13 +74,14 @@ std::string channelListText() {
         std::snprintf(line, sizeof line, "%-28s %s\n", d.channel, d.rule);
         out += line;
     }
-    out += "\nshared data fields (\"KORU_SHARED_DATA\", set with TIME shared FIELD VALUE):\n";
+    out += std::string("\nshared data fields (\"") + host::kSharedDataName +
+           "\", set with TIME shared FIELD VALUE):\n";
     for (const SharedField& f : sharedFields()) {
-        const char* kind = f.kind == FieldKind::Float   ? "float"
-                           : f.kind == FieldKind::Int32 ? "int32"
-                                                        : "uint32";
-        std::snprintf(line, sizeof line, "%-28s byte %-3d %-6s %s\n", f.name, f.offset, kind,
-                      f.meaning);
+        const char* type = f.type == SharedFieldType::Float   ? "float"
+                           : f.type == SharedFieldType::Int32 ? "int32"
+                                                              : "uint32";
+        std::snprintf(line, sizeof line, "%-28s byte %-3d %-6s %s\n", f.name,
+                      static_cast<int>(f.offset), type, f.meaning);
         out += line;
     }
     return out;

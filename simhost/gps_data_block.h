@@ -1,12 +1,12 @@
 #pragma once
-// The host's GPS data block, published as "FS2002 GPS DATA": a header with
-// its size, the next waypoint index, the waypoint count and the address of
-// the waypoint array (a native pointer at byte 172), and 64-byte waypoint
-// records with latitude and longitude as 64-bit fixed-point numbers and an
-// ident of up to 8 bytes.
+// The host's GPS data block (host/gps_data.h): the head with the next
+// waypoint index, the waypoint count and the address of the waypoint array,
+// and one 64-byte record per waypoint.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "host/gps_data.h"
 
 namespace simhost {
 
@@ -18,17 +18,14 @@ struct Waypoint {
 
 class GpsDataBlock {
   public:
-    static constexpr uint32_t kHeaderSize = 184;  // 172 + an 8-byte address, rounded up
-    static constexpr uint32_t kRecordSize = 64;
+    // The head, rounded up to a multiple of 8 bytes.
+    static constexpr uint32_t kHeaderSize = (host::gps::kMinimumBlockSize + 7) / 8 * 8;
+    static constexpr uint32_t kRecordSize = host::gps::kRecordSize;
 
     GpsDataBlock();
     void setPlan(const std::vector<Waypoint>& waypoints);
     void setNextIndex(int32_t index);
     void* data() { return header_.data(); }
-
-    // The fixed-point forms the readers decode.
-    static int64_t encodeLatitude(double degrees);
-    static int64_t encodeLongitude(double degrees);
 
   private:
     std::vector<uint8_t> header_;

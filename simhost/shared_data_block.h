@@ -1,23 +1,19 @@
 #pragma once
-// The host's publisher of the block other gauge modules of the aircraft share
-// under "KORU_SHARED_DATA". Gauges read and write it; the host writes a field
-// only when a scenario sets it, so what a gauge wrote stays until then.
+// The host's stand-in publisher of the shared data block (host/shared_data.h).
+// Gauges read and write it; the host writes a field only when a scenario sets
+// it, so what a gauge wrote stays until then.
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
+
+#include "host/shared_data.h"
 
 namespace simhost {
 
-enum class FieldKind { Float, Int32, UInt32 };
+using host::SharedField;
+using host::SharedFieldType;
 
-struct SharedField {
-    const char* name;
-    int offset;
-    FieldKind kind;
-    const char* meaning;
-};
-
-const std::vector<SharedField>& sharedFields();
+std::span<const SharedField> sharedFields();
 const SharedField* findSharedField(std::string_view name);
 
 class SharedDataBlock {
@@ -27,10 +23,18 @@ class SharedDataBlock {
     SharedDataBlock();
     void set(const SharedField& field, double value);
     double get(const SharedField& field) const;
-    void* data() { return bytes_; }
+    void* data() { return &block_; }
 
   private:
-    alignas(8) uint8_t bytes_[kSize];
+    // Bytes past the named fields are the publisher's own: zero here.
+    struct Block {
+        host::SharedData fields;
+        uint8_t publisherOwn[kSize - sizeof(host::SharedData)];
+    };
+    static_assert(sizeof(Block) == kSize);
+    alignas(8) Block block_;
+    uint8_t* bytes() { return reinterpret_cast<uint8_t*>(&block_); }
+    const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(&block_); }
 };
 
 }  // namespace simhost

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/gps_data.h"
+#include "host/radar_variables.h"
+#include "host/shared_data.h"
 #include "simhost/aircraft_vars.h"
 #include "simhost/calculator.h"
 #include "simhost/host_error.h"
@@ -15,10 +18,6 @@ namespace {
 
 Simulator* gCurrent = nullptr;
 
-constexpr const char* kSharedDataName = "KORU_SHARED_DATA";
-constexpr const char* kGpsDataName = "FS2002 GPS DATA";
-constexpr const char* kRadarNames[] = {"Radar Mode", "Radar Target Distance", "Radar Target Speed",
-                                       "Radar Target Altitude"};
 constexpr size_t kMaxText = 255;
 constexpr int kMaxMouseRects = 1024;
 
@@ -56,7 +55,7 @@ Simulator::Simulator(PanelLayout panel, Scenario scenario, RunSettings settings)
             gps_->setPlan(scenario_.waypoints);
         }
         if (scenario_.publishRadar) {
-            for (const char* name : kRadarNames) named_.create(name);
+            for (const char* name : host::kRadarVariableNames) named_.create(name);
         }
         for (const Track& t : scenario_.tracks) {
             namedIds_.push_back(t.target == TrackTarget::NamedVariable ? named_.create(t.name) : 0);
@@ -339,8 +338,8 @@ void Simulator::lookupVar(host::ModuleVar* var) {
 void Simulator::initializeVarByName(host::ModuleVar* var, const char* name) {
     if (!var) return;
     void* p = nullptr;
-    if (name && std::strcmp(name, kSharedDataName) == 0 && shared_) p = shared_->data();
-    if (name && std::strcmp(name, kGpsDataName) == 0 && gps_) p = gps_->data();
+    if (name && std::strcmp(name, host::kSharedDataName) == 0 && shared_) p = shared_->data();
+    if (name && std::strcmp(name, host::kGpsDataName) == 0 && gps_) p = gps_->data();
     var->varPtr = p;
     var->varType = host::VarType::Pointer;
     var->value.raw = 0;

@@ -50,11 +50,11 @@ TEST(AircraftVars, TheModulesReadsAreServed) {
 
 TEST(NamedVariables, IdsStartAtOneAndUnknownNamesAreNegative) {
     NamedVariables v;
-    EXPECT_EQ(v.find("Radar Mode"), -1);
-    const int id = v.create("Radar Mode");
+    EXPECT_EQ(v.find("Cabin Altitude"), -1);
+    const int id = v.create("Cabin Altitude");
     EXPECT_EQ(id, 1);
-    EXPECT_EQ(v.create("Radar Mode"), id);
-    EXPECT_EQ(v.find("radar mode"), -1);
+    EXPECT_EQ(v.create("Cabin Altitude"), id);
+    EXPECT_EQ(v.find("cabin altitude"), -1);
     EXPECT_TRUE(v.set(id, 3.0));
     EXPECT_DOUBLE_EQ(v.get(id), 3.0);
     EXPECT_FALSE(v.set(7, 1.0));

@@ -17,7 +17,7 @@ TEST(Scenario, ReadsTracksTextsEventsAndPlan) {
         "0 set heading 350\n"
         "0 text nav1_ident SEA\n"
         "0 raw 4000 1.5\n"
-        "0 named \"Radar Target Distance\" 12\n"
+        "0 named \"Cabin Altitude\" 12\n"
         "0 set true_airspeed 110\n"
         "0 set panel_lighting 4\n"
         "1 shared nd_range 20\n"
@@ -41,7 +41,7 @@ TEST(Scenario, ReadsTracksTextsEventsAndPlan) {
     EXPECT_EQ(s.tracks[2].target, TrackTarget::RawToken);
     EXPECT_EQ(s.tracks[2].token, 4000);
     EXPECT_EQ(s.tracks[3].target, TrackTarget::NamedVariable);
-    EXPECT_EQ(s.tracks[3].name, "Radar Target Distance");
+    EXPECT_EQ(s.tracks[3].name, "Cabin Altitude");
     EXPECT_EQ(s.tracks[4].target, TrackTarget::AircraftVar);
     EXPECT_EQ(s.tracks[5].target, TrackTarget::PanelLighting);
     ASSERT_EQ(s.texts.size(), 1u);
@@ -74,7 +74,7 @@ TEST(Scenario, BadInputNamesFileLineAndProblem) {
         {"0 set mach\n", "s.scn:1: expected: TIME set CHANNEL VALUE"},
         {"0 set nav1_ident ABC\n", "s.scn:1: channel nav1_ident is a text"},
         {"0 text heading ABC\n", "s.scn:1: unknown text channel \"heading\""},
-        {"0 named \"Radar Mode 2\n", "s.scn:1: quote not closed"},
+        {"0 named \"Cabin Altitude 2\n", "s.scn:1: quote not closed"},
         {"0 raw 24 100\n", "s.scn:1: token 24 is not a number field"},
         {"0 raw x 100\n", "s.scn:1: bad token \"x\""},
         {"0 shared nd_zoom 1\n", "s.scn:1: unknown shared data field \"nd_zoom\""},

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "host/radar_variables.h"
 #include "simhost/aircraft_vars.h"
 #include "simhost/compositor.h"
 #include "simhost/frame_loop.h"
@@ -132,14 +133,17 @@ TEST(Simulator, MouseEventsReachTheMouseAreas) {
 }
 
 TEST(Simulator, HostOperationsAnswerFromTheScenario) {
-    HostRun r(kPanel,
-              "duration 1\n"
-              "0 set panel_lighting 4\n"
-              "0 set stick_x 50\n"
-              "0 set true_airspeed 100\n"
-              "0 named \"Radar Mode\" 3\n"
-              "0 named \"Custom\" 7\n"
-              "0.5 view 2\n");
+    const std::string scenario = std::string(
+                                     "duration 1\n"
+                                     "0 set panel_lighting 4\n"
+                                     "0 set stick_x 50\n"
+                                     "0 set true_airspeed 100\n"
+                                     "0 named \"") +
+                                 host::kRadarModeName +
+                                 "\" 3\n"
+                                 "0 named \"Custom\" 7\n"
+                                 "0.5 view 2\n";
+    HostRun r(kPanel, scenario.c_str());
     r.loop.start();
     r.loop.step(0);
     double f = 0;
@@ -159,11 +163,8 @@ TEST(Simulator, HostOperationsAnswerFromTheScenario) {
     EXPECT_EQ(f, 0.0);
     EXPECT_NEAR(r.sim.aircraftVarget(0x18, unitsEnum("meters per second"), 0), 51.4444, 1e-4);
     NamedVariables& named = r.sim.namedVariables();
-    for (const char* n :
-         {"Radar Mode", "Radar Target Distance", "Radar Target Speed", "Radar Target Altitude"}) {
-        EXPECT_GE(named.find(n), 1) << n;
-    }
-    EXPECT_DOUBLE_EQ(named.get(named.find("Radar Mode")), 3.0);
+    for (const char* n : host::kRadarVariableNames) EXPECT_GE(named.find(n), 1) << n;
+    EXPECT_DOUBLE_EQ(named.get(named.find(host::kRadarModeName)), 3.0);
 
     EXPECT_EQ(r.sim.isPanelWindowVisible(10104), 0);
     EXPECT_EQ(r.sim.panelWindowToggle(10104), 1);
@@ -181,7 +182,9 @@ TEST(Simulator, PublishersCanBeSwitchedOff) {
     HostRun r(kPanel, "duration 0.1\npublish shared_data off\npublish radar off\n");
     r.all();
     EXPECT_EQ(r.events("key_event", 70200)[0]->parameter, 0);
-    EXPECT_EQ(r.sim.namedVariables().find("Radar Mode"), -1);
+    for (const char* n : host::kRadarVariableNames) {
+        EXPECT_EQ(r.sim.namedVariables().find(n), -1) << n;
+    }
 }
 
 TEST(Simulator, AlphaSurfaceOfAGaugeSizedByThePanel) {

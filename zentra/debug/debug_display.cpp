@@ -25,7 +25,7 @@ constexpr wchar_t kTitle[] = L"KoRu+ Debugger";
 
 }  // namespace
 
-DebugDisplay::DebugDisplay(host::GaugeHeader* header) : DisplayBase(header, "Debug") {
+DebugDisplay::DebugDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayType::Debug) {
     // Not driven by power: always at full brightness.
     brightness_ = 1.0f;
     styles_.reset(3);

@@ -2,6 +2,6 @@
 
 namespace zentra {
 
-EicasDisplay::EicasDisplay(host::GaugeHeader* header) : DisplayBase(header, "EICAS") {}
+EicasDisplay::EicasDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayType::Eicas) {}
 
 }  // namespace zentra

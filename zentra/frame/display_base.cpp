@@ -17,8 +17,8 @@ host::StaticImage* surfaceElement(host::GaugeHeader* header) {
     return reinterpret_cast<host::StaticImage*>(surface);
 }
 
-DisplayBase::DisplayBase(host::GaugeHeader* header, const char* sectionName)
-    : header_(header), sectionName_(sectionName) {
+DisplayBase::DisplayBase(host::GaugeHeader* header, DisplayType type)
+    : header_(header), type_(type), sectionName_(traitsOf(type).section) {
     registered_ = registerDisplay(this);
 }
 

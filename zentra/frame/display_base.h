@@ -10,6 +10,7 @@
 
 #include "host/gauge_header.h"
 #include "zentra/draw/canvas.h"
+#include "zentra/frame/display_type.h"
 #include "zentra/frame/frame_settings.h"
 #include "zentra/frame/render_thread.h"
 #include "zentra/frame/surface_context.h"
@@ -29,7 +30,7 @@ class DisplayBase {
     static constexpr int kHdcStackSize = 50;
     static constexpr float kBrightnessStep = 0.05f;
 
-    DisplayBase(host::GaugeHeader* header, const char* sectionName);
+    DisplayBase(host::GaugeHeader* header, DisplayType type);
     virtual ~DisplayBase();
     DisplayBase(const DisplayBase&) = delete;
     DisplayBase& operator=(const DisplayBase&) = delete;
@@ -67,6 +68,7 @@ class DisplayBase {
     void waitForRender();
 
     int32_t popupWindowId() const { return popupWindowId_; }
+    DisplayType type() const { return type_; }
     const char* sectionName() const { return sectionName_; }
     bool configured() const { return configured_; }
     // False when the registry was full: the object then never gets a configuration.
@@ -106,7 +108,8 @@ class DisplayBase {
     float* sharedBrightnessSlot() const;
 
     host::GaugeHeader* header_ = nullptr;
-    const char* sectionName_;
+    const DisplayType type_;
+    const char* const sectionName_;
     bool configured_ = false;
     bool fullRedraw_ = true;
     bool registered_ = false;
@@ -126,7 +129,6 @@ class DisplayBase {
     void processClose();
     bool windowMayPaint();
     void startRender();
-    int sharedBrightnessOffset() const;
     void publishAfterRender();
     void stepBrightness(float step);
     void renderFrame();

@@ -1,7 +1,5 @@
 // Power and brightness: dark while the aircraft has no power, fading in
 // and out by SimTime steps, at the day or night brightness.
-#include <cstring>
-
 #include "zentra/frame/display_base.h"
 #include "zentra/simdata/shared_data.h"
 #include "zentra/simdata/snapshot_getters.h"
@@ -19,18 +17,11 @@ bool DisplayBase::isPowered() { return IsPowered(); }
 
 void DisplayBase::publishBrightness() {}
 
-int DisplayBase::sharedBrightnessOffset() const {
-    if (std::strcmp(sectionName_, "PFD") == 0) return 0;
-    if (std::strcmp(sectionName_, "ND") == 0) return 4;
-    if (std::strcmp(sectionName_, "EICAS") == 0) return 8;
-    return -1;
-}
-
 float* DisplayBase::sharedBrightnessSlot() const {
-    const int offset = sharedBrightnessOffset();
-    uint8_t* block = getSharedData();
-    if (offset < 0 || block == nullptr) return nullptr;
-    return reinterpret_cast<float*>(block + offset);
+    const auto field = traitsOf(type_).sharedBrightness;
+    host::SharedData* block = getSharedData();
+    if (field == nullptr || block == nullptr) return nullptr;
+    return &(block->*field);
 }
 
 void DisplayBase::publishAfterRender() {
@@ -101,10 +92,8 @@ void DisplayBase::followLighting() {
 void DisplayBase::takeSharedBrightness() {
     const float* slot = sharedBrightnessSlot();
     if (slot == nullptr) return;
-    float shared;
-    std::memcpy(&shared, slot, sizeof shared);
-    if (shared != brightness_) {
-        brightness_ = shared;
+    if (*slot != brightness_) {
+        brightness_ = *slot;
         publishAfterRender();
     }
 }
@@ -117,10 +106,7 @@ void DisplayBase::stepBrightness(float step) {
     };
     if (float* slot = sharedBrightnessSlot()) {
         // The display takes the new value at its next paint.
-        float value;
-        std::memcpy(&value, slot, sizeof value);
-        value = stepped(value);
-        std::memcpy(slot, &value, sizeof value);
+        *slot = stepped(*slot);
         return;
     }
     brightness_ = stepped(brightness_);

@@ -6,13 +6,11 @@
 #include <memory>
 
 #include "host/gauge_header.h"
+#include "zentra/frame/display_type.h"
 
 namespace zentra {
 
 class DisplayBase;
-
-enum class DisplayType { Debug = 0, Pfd = 1, Nd = 2, Eicas = 3 };
-constexpr int kDisplayTypeCount = 4;
 
 void mainGaugeCallback(host::GaugeHeader* gauge, int32_t serviceId, uintptr_t extra);
 void debugCallback(host::GaugeHeader* gauge, int32_t serviceId, uintptr_t extra);

@@ -24,7 +24,7 @@ MainState::~MainState() {
 
 void MainState::bindSharedData() {
     if (getSharedData() == nullptr) {
-        setSharedData(static_cast<uint8_t*>(findNamedValue("KORU_SHARED_DATA")));
+        setSharedData(static_cast<host::SharedData*>(findNamedValue(host::kSharedDataName)));
     }
 }
 

@@ -3,6 +3,7 @@
 // and the alert board. One per module, while the MainGauge is connected.
 #include <cstdint>
 
+#include "host/shared_data.h"
 #include "zentra/simdata/alert_board.h"
 
 namespace zentra {

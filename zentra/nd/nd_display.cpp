@@ -4,7 +4,7 @@
 
 namespace zentra {
 
-NdDisplay::NdDisplay(host::GaugeHeader* header) : DisplayBase(header, "ND") {
+NdDisplay::NdDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayType::Nd) {
     // A new ND starts without a plan until the next copy fills it.
     flightPlanTable().count = 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "zentra/draw/display_text.h"
 #include "zentra/draw/text_anchor.h"
@@ -29,21 +28,15 @@ int64_t whole(double v) {
     return int64_t(std::trunc(v));
 }
 
-int32_t readInt(const uint8_t* block, size_t offset) {
-    int32_t v = 0;
-    std::memcpy(&v, block + offset, sizeof v);
-    return v;
-}
-
 }  // namespace
 
-PfdSharedSelections readPfdSharedSelections(const uint8_t* block) {
+PfdSharedSelections readPfdSharedSelections(const host::SharedData* block) {
     PfdSharedSelections sel;
     if (block == nullptr) return sel;
     sel.present = true;
-    sel.millibars = readInt(block, 20) == 1;
-    sel.standard = readInt(block, 24) != 0;
-    sel.mach = readInt(block, 28) == 1;
+    sel.millibars = block->pfdBaroUnit == 1;
+    sel.standard = block->pfdStandardPressure != 0;
+    sel.mach = block->pfdMach == 1;
     return sel;
 }
 

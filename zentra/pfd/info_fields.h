@@ -5,18 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "host/shared_data.h"
 #include "zentra/pfd/pfd_paint.h"
 
 namespace zentra {
 
-// The PFD's selections in the shared data block (bytes 20, 24, 28).
+// The PFD's selections in the shared data block.
 struct PfdSharedSelections {
     bool present = false;    // without a block the configured Baro format holds
     bool millibars = false;  // unit 1
     bool standard = false;   // the Baro field shows its standard label
     bool mach = false;       // the AP speed field shows Mach
 };
-PfdSharedSelections readPfdSharedSelections(const uint8_t* block);
+PfdSharedSelections readPfdSharedSelections(const host::SharedData* block);
 
 struct InfoFieldState {
     std::wstring value;

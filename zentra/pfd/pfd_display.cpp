@@ -1,7 +1,5 @@
 #include "zentra/pfd/pfd_display.h"
 
-#include <cstring>
-
 #include "zentra/config/config_reader.h"
 #include "zentra/config/named_values.h"
 #include "zentra/pfd/pfd_styles.h"
@@ -10,23 +8,7 @@
 
 namespace zentra {
 
-namespace {
-
-// Byte offsets of the PFD's fields in the shared data block.
-constexpr size_t kSharedBaroUnit = 20;
-constexpr size_t kSharedStandardPressure = 24;
-constexpr size_t kSharedMachSelection = 28;
-
-template <typename T>
-T sharedField(const uint8_t* block, size_t offset) {
-    T value;
-    std::memcpy(&value, block + offset, sizeof value);
-    return value;
-}
-
-}  // namespace
-
-PfdDisplay::PfdDisplay(host::GaugeHeader* header) : DisplayBase(header, "PFD") {
+PfdDisplay::PfdDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayType::Pfd) {
     styles_.reset(kPfdStyleSlots);
     fonts_.reset(kPfdFontSlots);
 }
@@ -71,17 +53,17 @@ void PfdDisplay::rebuildStyleObjects() { styles_.rebuildStyleObjects(); }
 void PfdDisplay::rebuildFonts() { fonts_.rebuildFonts(); }
 
 void PfdDisplay::publishBrightness() {
-    if (float* slot = sharedBrightnessSlot()) std::memcpy(slot, &brightness_, sizeof brightness_);
+    if (float* slot = sharedBrightnessSlot()) *slot = brightness_;
     refreshStyles();
 }
 
 void PfdDisplay::takeSharedSelections() {
-    const uint8_t* block = getSharedData();
-    sharedPresent_ = block != nullptr;
-    if (block == nullptr) return;
-    baroUnit_ = sharedField<int32_t>(block, kSharedBaroUnit);
-    standardPressure_ = sharedField<int32_t>(block, kSharedStandardPressure);
-    machSelected_ = sharedField<int32_t>(block, kSharedMachSelection) == 1;
+    // Without a block the last selections stay, marked absent.
+    if (const host::SharedData* block = getSharedData()) {
+        shared_ = readPfdSharedSelections(block);
+    } else {
+        shared_.present = false;
+    }
 }
 
 void PfdDisplay::paint() {
@@ -104,7 +86,7 @@ void PfdDisplay::layoutRegions() {
     space_.pixelWidth = ownCanvas_ != nullptr ? ownWidth_ : surfaceWidth();
     space_.pixelHeight = ownCanvas_ != nullptr ? ownHeight_ : surfaceHeight();
     space_.apply(c);
-    PfdPaint p{c, styles_, fonts_, settings_, frame_.quality, format_, machSelected_};
+    PfdPaint p{c, styles_, fonts_, settings_, frame_.quality, format_, shared_.mach};
     elements_.layout(p, space_.sizeX);
     rebuildFonts();
 }
@@ -115,14 +97,9 @@ void PfdDisplay::renderInstrument() {
     // Every picture starts from the background colour.
     clearBackground();
     format_.setLineAlignment(gfx::StringAlignment::Center);
-    PfdPaint p{c, styles_, fonts_, settings_, frame_.quality, format_, machSelected_};
+    PfdPaint p{c, styles_, fonts_, settings_, frame_.quality, format_, shared_.mach};
     applyRenderingQuality(c, frame_.quality, false);
-    PfdSharedSelections shared;
-    shared.present = sharedPresent_;
-    shared.millibars = baroUnit_ == 1;
-    shared.standard = standardPressure_ != 0;
-    shared.mach = machSelected_;
-    elements_.paint(p, shared, haveFlightPlan_);
+    elements_.paint(p, shared_, haveFlightPlan_);
 }
 
 }  // namespace zentra

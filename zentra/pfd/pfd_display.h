@@ -41,7 +41,7 @@ class PfdDisplay : public DisplayBase {
     const FontTable& fonts() const { return fonts_; }
     const RenderingQuality& quality() const { return frame_.quality; }
     const LogicalSpace& logicalSpace() const { return space_; }
-    bool machSelected() const { return machSelected_; }
+    bool machSelected() const { return shared_.mach; }
     const PfdElements& elements() const { return elements_; }
 
   private:
@@ -56,12 +56,9 @@ class PfdDisplay : public DisplayBase {
     int ownWidth_ = 0;
     int ownHeight_ = 0;
     gfx::StringFormat format_;
-    bool machSelected_ = false;
-    int32_t baroUnit_ = 0;
-    int32_t standardPressure_ = 0;
+    PfdSharedSelections shared_;
 
     PfdElements elements_;
-    bool sharedPresent_ = false;
     bool haveFlightPlan_ = false;
 };
 

@@ -2,12 +2,15 @@
 
 #include <cstring>
 
+#include "host/gps_data.h"
 #include "zentra/draw/display_text.h"
 #include "zentra/simdata/host_reader.h"
 
 namespace zentra {
 
 namespace {
+
+namespace gps = host::gps;
 
 FlightPlanTable gTable;
 const uint8_t* gGpsBlock = nullptr;
@@ -20,8 +23,8 @@ T readAt(const uint8_t* p, size_t offset) {
 }
 
 void copyWaypoint(const uint8_t* record, FlightPlanWaypoint& w) {
-    w.latitude = gpsLatitudeDegrees(readAt<int64_t>(record, gps::kRecordLatitudeOffset));
-    w.longitude = gpsLongitudeDegrees(readAt<int64_t>(record, gps::kRecordLongitudeOffset));
+    w.latitude = host::gpsLatitudeDegrees(readAt<int64_t>(record, gps::kRecordLatitudeOffset));
+    w.longitude = host::gpsLongitudeDegrees(readAt<int64_t>(record, gps::kRecordLongitudeOffset));
     // The ident may fill all eight bytes without a terminator: cut it there.
     char ident[gps::kRecordIdentLength + 1] = {};
     std::memcpy(ident, record + gps::kRecordIdentOffset, gps::kRecordIdentLength);
@@ -35,16 +38,6 @@ void copyWaypoint(const uint8_t* record, FlightPlanWaypoint& w) {
 
 FlightPlanTable& flightPlanTable() { return gTable; }
 
-double gpsLatitudeDegrees(int64_t raw) {
-    const auto cleared = static_cast<int64_t>(static_cast<uint64_t>(raw) & ~uint64_t{0xFFFF});
-    return static_cast<double>(cleared) * 8.381903171539307e-08 * 2.4995625765491038e-08;
-}
-
-double gpsLongitudeDegrees(int64_t raw) {
-    const auto cleared = static_cast<int64_t>(static_cast<uint64_t>(raw) & ~uint64_t{0xFFFF});
-    return static_cast<double>(cleared) * 8.381903171539307e-08 * 2.3283064365386963e-10;
-}
-
 void copyFlightPlanFrom(const uint8_t* block, FlightPlanTable& table) {
     table.count = 0;
     if (block == nullptr) return;
@@ -57,7 +50,7 @@ void copyFlightPlanFrom(const uint8_t* block, FlightPlanTable& table) {
     if (array != nullptr) {
         for (int32_t i = 0; i < count; ++i) {
             const uint8_t* record = array + static_cast<size_t>(i) * gps::kRecordSize;
-            if (readAt<uint32_t>(record, 0) != gps::kRecordSize) continue;
+            if (readAt<uint32_t>(record, gps::kRecordSizeOffset) != gps::kRecordSize) continue;
             copyWaypoint(record, table.waypoints[i]);
         }
     }
@@ -67,7 +60,7 @@ void copyFlightPlanFrom(const uint8_t* block, FlightPlanTable& table) {
 
 void copyFlightPlan() {
     if (gGpsBlock == nullptr) {
-        gGpsBlock = static_cast<const uint8_t*>(findNamedValue("FS2002 GPS DATA"));
+        gGpsBlock = static_cast<const uint8_t*>(findNamedValue(host::kGpsDataName));
     }
     copyFlightPlanFrom(gGpsBlock, gTable);
 }

@@ -1,11 +1,6 @@
 #pragma once
-// The GPS flight plan, copied from the host's "FS2002 GPS DATA" block twice a
-// second of simulation time and read by the ND.
-//
-// Block layout (little-endian): 0 block size, 76 next-waypoint index,
-// 168 waypoint count, 172 address of the waypoint array (a native pointer).
-// Waypoint record, 64 bytes: 0 record size, 8 latitude and 16 longitude
-// (signed 64-bit fixed point), 56 ident (up to 8 bytes, zero-terminated when shorter).
+// The GPS flight plan, copied from the host's GPS data block (host/gps_data.h)
+// twice a second of simulation time and read by the ND.
 #include <cstddef>
 #include <cstdint>
 
@@ -28,19 +23,6 @@ struct FlightPlanTable {
     int32_t nextIndex = 0;  // the GPS's own; may point past the table
 };
 
-namespace gps {
-constexpr size_t kSizeOffset = 0;
-constexpr size_t kNextIndexOffset = 76;
-constexpr size_t kCountOffset = 168;
-constexpr size_t kArrayOffset = 172;
-constexpr size_t kMinimumBlockSize = kArrayOffset + sizeof(void*);
-constexpr size_t kRecordSize = 64;
-constexpr size_t kRecordLatitudeOffset = 8;
-constexpr size_t kRecordLongitudeOffset = 16;
-constexpr size_t kRecordIdentOffset = 56;
-constexpr size_t kRecordIdentLength = 8;
-}  // namespace gps
-
 // The module-wide table (the ND reads it on the gauge thread or takes a copy).
 FlightPlanTable& flightPlanTable();
 
@@ -51,9 +33,5 @@ void copyFlightPlanFrom(const uint8_t* block, FlightPlanTable& table);
 
 // The entry at index, or null when the index is not below the count.
 const FlightPlanWaypoint* GetFlightPlanWaypoint(int index);
-
-// Fixed-point GPS coordinates to degrees.
-double gpsLatitudeDegrees(int64_t raw);
-double gpsLongitudeDegrees(int64_t raw);
 
 }  // namespace zentra

@@ -4,12 +4,12 @@ namespace zentra {
 
 namespace {
 
-uint8_t* gSharedData = nullptr;
+host::SharedData* gSharedData = nullptr;
 
 }  // namespace
 
-uint8_t* getSharedData() { return gSharedData; }
+host::SharedData* getSharedData() { return gSharedData; }
 
-void setSharedData(uint8_t* block) { gSharedData = block; }
+void setSharedData(host::SharedData* block) { gSharedData = block; }
 
 }  // namespace zentra

@@ -22,7 +22,7 @@ TEST(DisplayRegistry, HoldsThirtyThreeObjectsInConstructionOrder) {
         EXPECT_TRUE(displays.back()->registered());
     }
     EXPECT_EQ(registeredDisplayCount(), 33);
-    auto extra = std::make_unique<SpyDisplay>(nullptr, "ND");
+    auto extra = std::make_unique<SpyDisplay>(nullptr, DisplayType::Nd);
     EXPECT_FALSE(extra->registered());  // refused: it will never be configured
     EXPECT_EQ(registeredDisplayCount(), 33);
 

@@ -18,8 +18,9 @@ inline uint32_t airspeedColour(double airspeed) {
 
 class FrameDisplay : public DisplayBase {
   public:
-    explicit FrameDisplay(const char* section = "PFD") : DisplayBase(nullptr, section) {}
+    explicit FrameDisplay(DisplayType type = DisplayType::Pfd) : DisplayBase(nullptr, type) {}
     ~FrameDisplay() override { shutdown(); }
+    using DisplayBase::takeSharedBrightness;
 
     void renderInstrument() override {
         if (renderDelayMs > 0)

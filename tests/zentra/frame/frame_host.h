@@ -1,6 +1,7 @@
 #pragma once
 // A host stand-in for the display frame: the view mode, which panel windows
-// are visible, and named variables, installed into the module's ImportTable.
+// are visible, named variables and named blocks, installed into the module's
+// ImportTable.
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@ struct FrameHost {
     int viewMode = 1;
     std::set<uint32_t> visibleWindows{0};
     std::map<std::string, double> named;
+    std::map<std::string, void*> blocks;  // what initialize-var-by-name hands out
 
     host::PanelsTable table;
 
@@ -44,6 +46,11 @@ struct FrameHost {
             auto& m = current()->named;
             if (id < 0 || id >= int32_t(m.size())) return 0.0;
             return std::next(m.begin(), id)->second;
+        };
+        table.initializeVarByName = [](host::ModuleVar* var, const char* name) {
+            auto& m = current()->blocks;
+            auto it = m.find(name);
+            var->varPtr = it == m.end() ? nullptr : it->second;
         };
         ImportTable.panels.table = &table;
     }

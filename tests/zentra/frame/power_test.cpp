@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "host/services.h"
+#include "host/shared_data.h"
 #include "tests/zentra/config/config_file.h"
 #include "tests/zentra/frame/frame_display.h"
 #include "tests/zentra/frame/frame_host.h"
 #include "tests/zentra/frame/spy_display.h"
+#include "zentra/simdata/shared_data.h"
 #include "zentra/simdata/sim_snapshot.h"
 
 namespace zentra {
@@ -121,6 +123,42 @@ TEST_F(Power, RisingPublishesTheBrightnessAtEachStep) {
     setPower(true);
     frame();                          // rising, target not yet known: on at once
     EXPECT_EQ(display.publishes, 2);  // the rising step, then the lighting target
+}
+
+TEST_F(Power, EachDisplayTypeHandsItsBrightnessOverThroughItsOwnSharedField) {
+    host::SharedData block{};
+    setSharedData(&block);
+    struct Case {
+        DisplayType type;
+        float host::SharedData::*field;  // null: no field, the wheel steps the display itself
+    } cases[] = {{DisplayType::Pfd, &host::SharedData::pfdBrightness},
+                 {DisplayType::Nd, &host::SharedData::ndBrightness},
+                 {DisplayType::Eicas, &host::SharedData::eicasBrightness},
+                 {DisplayType::Debug, nullptr}};
+    config_test::ConfigFile file(
+        "[PFD]\nMultiThreading=0\n[ND]\nMultiThreading=0\n[EICAS]\nMultiThreading=0\n"
+        "[Debug]\nMultiThreading=0\n");
+    setPower(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(traitsOf(c.type).section);
+        block.pfdBrightness = block.ndBrightness = block.eicasBrightness = 0.5f;
+        FrameDisplay d(c.type);
+        d.loadSettings(file.path());
+        liveSnapshot().simTime += 1.0;
+        d.updatePowerState();
+        d.onDraw(&vc.header);
+        ASSERT_EQ(d.powerState(), PowerState::On);
+        ASSERT_FLOAT_EQ(d.displayBrightness(), 1.0f);
+
+        d.brightnessDown();
+        d.takeSharedBrightness();
+        for (auto field : {&host::SharedData::pfdBrightness, &host::SharedData::ndBrightness,
+                           &host::SharedData::eicasBrightness}) {
+            EXPECT_FLOAT_EQ(block.*field, field == c.field ? 0.45f : 0.5f);
+        }
+        EXPECT_FLOAT_EQ(d.displayBrightness(), c.field != nullptr ? 0.45f : 0.95f);
+    }
+    setSharedData(nullptr);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ inline SpyCounts& spyCounts() {
 
 class SpyDisplay : public DisplayBase {
   public:
-    explicit SpyDisplay(host::GaugeHeader* header, const char* section = "PFD")
-        : DisplayBase(header, section) {
+    explicit SpyDisplay(host::GaugeHeader* header, DisplayType type = DisplayType::Pfd)
+        : DisplayBase(header, type) {
         ++spyCounts().created;
     }
     ~SpyDisplay() override { ++spyCounts().destroyed; }

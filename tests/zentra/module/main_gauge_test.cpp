@@ -9,7 +9,9 @@
 #include <fstream>
 #include <vector>
 
+#include "host/gps_data.h"
 #include "host/services.h"
+#include "host/shared_data.h"
 #include "platform/gfx/startup.h"
 #include "platform/win32/beep.h"
 #include "platform/win32/paths.h"
@@ -74,13 +76,13 @@ TEST_F(MainGauge, SharedDataIsLookedUpAtEachPreInstallUntilFound) {
     service(host::kConnectToWindow);
     service(host::kPreInstall);
     EXPECT_EQ(getSharedData(), nullptr);
-    uint8_t block[128] = {};
-    host.setNamed("KORU_SHARED_DATA", block);
+    host::SharedData block{};
+    host.setNamed(host::kSharedDataName, &block);
     service(host::kPreInstall);
-    EXPECT_EQ(getSharedData(), block);
+    EXPECT_EQ(getSharedData(), &block);
     service(host::kPreInstall);
     EXPECT_EQ(host.namedLookups,
-              (std::vector<std::string>{"KORU_SHARED_DATA", "KORU_SHARED_DATA"}));
+              (std::vector<std::string>{host::kSharedDataName, host::kSharedDataName}));
     service(host::kDisconnect);
     EXPECT_EQ(getSharedData(), nullptr);
 }
@@ -149,8 +151,8 @@ TEST_F(MainGauge, FlightPlanIsCopiedTwiceASecondOfSimTimeAndWaitsAfterAReset) {
     // A plan whose waypoint count tells which frame's copy the table holds.
     std::vector<uint8_t> block(256, 0);
     const uint32_t size = 256;
-    std::memcpy(block.data(), &size, sizeof size);
-    host.setNamed("FS2002 GPS DATA", block.data());
+    std::memcpy(block.data() + host::gps::kSizeOffset, &size, sizeof size);
+    host.setNamed(host::kGpsDataName, block.data());
     service(host::kConnectToWindow);
 
     struct Step {
@@ -164,7 +166,7 @@ TEST_F(MainGauge, FlightPlanIsCopiedTwiceASecondOfSimTimeAndWaitsAfterAReset) {
     int32_t expectedCount = 0;
     for (const Step& s : steps) {
         ++frame;
-        std::memcpy(block.data() + gps::kCountOffset, &frame, sizeof frame);
+        std::memcpy(block.data() + host::gps::kCountOffset, &frame, sizeof frame);
         host.setNumber(604, s.simTime);
         service(host::kPreDraw);
         if (s.copies) expectedCount = frame;

@@ -8,8 +8,7 @@
 namespace zentra::testing {
 
 inline std::unique_ptr<DisplayBase> spyFactory(DisplayType type, host::GaugeHeader* header) {
-    static const char* const sections[] = {"Debug", "PFD", "ND", "EICAS"};
-    return std::make_unique<SpyDisplay>(header, sections[static_cast<int>(type)]);
+    return std::make_unique<SpyDisplay>(header, type);
 }
 
 }  // namespace zentra::testing

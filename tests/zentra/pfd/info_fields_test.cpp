@@ -126,14 +126,14 @@ TEST(InfoFields, BaroBySharedSelections) {
     f.snapshot.baroSettingMb = 1013.2;
     f.refresh();  // no block: the configured format
     EXPECT_EQ(f.text(kInfoBaro), L"1013HPA");
-    uint8_t block[96] = {};
-    f.refresh(readPfdSharedSelections(block));  // unit 0: inches
+    host::SharedData block{};
+    f.refresh(readPfdSharedSelections(&block));  // unit 0: inches
     EXPECT_EQ(f.text(kInfoBaro), L"29.92IN");
-    block[20] = 1;
-    f.refresh(readPfdSharedSelections(block));
+    block.pfdBaroUnit = 1;
+    f.refresh(readPfdSharedSelections(&block));
     EXPECT_EQ(f.text(kInfoBaro), L"1013HPA");
-    block[24] = 1;
-    f.refresh(readPfdSharedSelections(block));
+    block.pfdStandardPressure = 1;
+    f.refresh(readPfdSharedSelections(&block));
     EXPECT_EQ(f.text(kInfoBaro), L"STD");
     EXPECT_FALSE(f.fields.field(kInfoBaro).composed);
 }
@@ -142,11 +142,11 @@ TEST(InfoFields, ApSpeedAsMachWhenSelected) {
     InfoFixture f;
     f.snapshot.apSpeed = 250;
     f.snapshot.apMach = 0.82;
-    uint8_t block[96] = {};
-    f.refresh(readPfdSharedSelections(block));
+    host::SharedData block{};
+    f.refresh(readPfdSharedSelections(&block));
     EXPECT_EQ(f.text(kInfoAPSpeed), L"250");
-    block[28] = 1;
-    f.refresh(readPfdSharedSelections(block));
+    block.pfdMach = 1;
+    f.refresh(readPfdSharedSelections(&block));
     EXPECT_EQ(f.text(kInfoAPSpeed), L" .82");
 }
 

@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "host/gps_data.h"
 #include "tests/zentra/simdata/fake_host.h"
 
 namespace zentra {
 namespace {
+
+namespace gps = host::gps;
+using host::gpsLatitudeDegrees;
+using host::gpsLongitudeDegrees;
 
 // A GPS block as the host lays it out, with its waypoint array.
 struct GpsBlock {
@@ -34,7 +39,7 @@ struct GpsBlock {
     void setArray(const uint8_t* array) { put(bytes.data(), gps::kArrayOffset, array); }
     void setWaypoint(int i, int64_t lat, int64_t lon, const char* ident, size_t identBytes = 0) {
         uint8_t* r = records.data() + static_cast<size_t>(i) * gps::kRecordSize;
-        put<uint32_t>(r, 0, gps::kRecordSize);
+        put<uint32_t>(r, gps::kRecordSizeOffset, gps::kRecordSize);
         put<int64_t>(r, gps::kRecordLatitudeOffset, lat);
         put<int64_t>(r, gps::kRecordLongitudeOffset, lon);
         std::memset(r + gps::kRecordIdentOffset, 0, gps::kRecordIdentLength);
@@ -123,7 +128,8 @@ TEST(FlightPlanCopy, RecordsOfAnotherSizeOrANullArrayKeepTheirEarlierContents) {
 
     block.setWaypoint(0, 0, 0, "NEW0");
     block.setWaypoint(1, 0, 0, "NEW1");
-    GpsBlock::put<uint32_t>(block.records.data() + gps::kRecordSize, 0, 72);  // record 1 resized
+    uint8_t* second = block.records.data() + gps::kRecordSize;
+    GpsBlock::put<uint32_t>(second, gps::kRecordSizeOffset, 72);  // record 1 resized
     copyFlightPlanFrom(block.bytes.data(), table);
     EXPECT_EQ(table.count, 2);
     EXPECT_EQ(std::wstring(table.waypoints[0].ident), L"NEW0");
@@ -142,7 +148,7 @@ TEST(FlightPlanCopy, TheHostBlockIsFoundByNameUntilItExists) {
     copyFlightPlan();
     EXPECT_EQ(flightPlanTable().count, 0);
     GpsBlock block(4);
-    host.setNamed("FS2002 GPS DATA", block.bytes.data());
+    host.setNamed(host::kGpsDataName, block.bytes.data());
     copyFlightPlan();
     EXPECT_EQ(flightPlanTable().count, 4);
     copyFlightPlan();
