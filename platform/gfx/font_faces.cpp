@@ -106,13 +106,11 @@ std::unique_ptr<StyleFace> makeFace(const FamilyInfo& info, int style) {
             std::lock_guard lock(libraryMutex());
             sf->metrics = readMetrics(match);
         }
-        CairoLock lock;
         sf->face = cairo_ft_font_face_create_for_pattern(match);
         FcPatternDestroy(match);
     }
     if (sf->face == nullptr || cairo_font_face_status(sf->face) != CAIRO_STATUS_SUCCESS) {
         // No usable font file: the toy sans face still draws something.
-        CairoLock lock;
         sf->face = cairo_toy_font_face_create(
             "sans-serif", (style & 2) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
             (style & 1) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
