@@ -1,4 +1,4 @@
-#include "platform/gfx/gfx_init.h"
+#include "platform/gfx/detail/gfx_init.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/font_faces.h"
+#include "platform/gfx/detail/font_faces.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/gfx/gfx_init.h"
+#include "platform/gfx/detail/gfx_init.h"
 
 namespace platform::gfx::detail {
 namespace {
@@ -106,14 +106,14 @@ std::unique_ptr<StyleFace> makeFace(const FamilyInfo& info, int style) {
             std::lock_guard lock(libraryMutex());
             sf->metrics = readMetrics(match);
         }
-        sf->face = cairo_ft_font_face_create_for_pattern(match);
+        sf->face.reset(cairo_ft_font_face_create_for_pattern(match));
         FcPatternDestroy(match);
     }
-    if (sf->face == nullptr || cairo_font_face_status(sf->face) != CAIRO_STATUS_SUCCESS) {
+    if (sf->face == nullptr || cairo_font_face_status(sf->face.get()) != CAIRO_STATUS_SUCCESS) {
         // No usable font file: the toy sans face still draws something.
-        sf->face = cairo_toy_font_face_create(
+        sf->face.reset(cairo_toy_font_face_create(
             "sans-serif", (style & 2) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-            (style & 1) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+            (style & 1) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
     }
     return sf;
 }
