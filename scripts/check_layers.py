@@ -2,7 +2,8 @@
 """Include layering check: every source folder includes only from the folders
 its layer may use (docs/architecture.md). Static libraries link whatever the
 final program happens to hold, so a wrong include can build; this check
-fails on it.
+fails on it. Headers under a detail/ folder are private to the folder that
+holds it.
 
 Usage: check_layers.py SOURCE_DIR    check the tree, exit 1 on a violation
        check_layers.py --self-test   check the checker on a small tree
@@ -68,6 +69,14 @@ def resolve(root, including, written, quoted):
     return path
 
 
+def private_owner(path):
+    """The folder a private header (under a detail/ folder) belongs to, or None."""
+    parts = path.split("/")
+    if "detail" not in parts[:-1]:
+        return None
+    return "/".join(parts[: parts.index("detail")])
+
+
 def source_files(root):
     for top in sorted({folder.split("/")[0] for folder in RULES}):
         for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
@@ -94,7 +103,15 @@ def check(root):
                 if not m:
                     continue
                 target = resolve(root, path, m.group(2), m.group(1) == '"')
-                if target is None or any(target.startswith(a + "/") for a in allowed):
+                if target is None:
+                    continue
+                owner = private_owner(target)
+                if owner is not None and not path.startswith(owner + "/"):
+                    problems.append(
+                        f"{path}:{number}: includes {target}, private to {owner}"
+                    )
+                    continue
+                if any(target.startswith(a + "/") for a in allowed):
                     continue
                 if path in SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE:
                     exceptions_used.add(path)
@@ -114,7 +131,9 @@ def check(root):
 def self_test():
     files = {
         "host/gauge.h": "",
-        "platform/gfx/canvas.h": '#include "host/gauge.h"\n',
+        "platform/gfx/canvas.h": '#include "host/gauge.h"\n#include "detail/cairo.h"\n',
+        "platform/gfx/detail/cairo.h": "",
+        "zentra/draw/canvas.cpp": '#include "platform/gfx/detail/cairo.h"\n',
         "zentra/draw/text.h": "#include <string>\n",
         "zentra/draw/bad.cpp": '#include "zentra/draw/text.h"\n#include "zentra/pfd/pfd.h"\n',
         "zentra/config/reader.cpp": '#include "zentra/draw/text.h"\n',
@@ -145,6 +164,7 @@ def self_test():
             "zentra/nd/nd.cpp:1",  # one instrument includes another, by a relative path
             "simhost/main.cpp:2",  # simhost includes module code
             "simhost/snapshot_recorder.cpp",  # a listed exception that is gone
+            "zentra/draw/canvas.cpp:1",  # a library's private header from outside it
         ]
     )
     if found != expected:
