@@ -6,11 +6,13 @@
 #include "simhost/channel_list.h"
 #include "simhost/cli.h"
 #include "simhost/host_error.h"
+#include "simhost/readable_text.h"
 #include "simhost/run.h"
 #include "simhost/store_command.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "store") return simhost::runStoreCommand(argc - 2, argv + 2);
+    if (argc > 1 && std::string(argv[1]) == "store")
+        return simhost::runStoreCommand(argc - 2, argv + 2);
     try {
         const simhost::CommandLine cl = simhost::parseCommandLine(argc, argv);
         switch (cl.action) {
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "simhost: " << e.what() << "\n";
+        std::cerr << simhost::readable(std::string("simhost: ") + e.what()) << "\n";
         return 2;
     }
     return 0;

@@ -123,7 +123,7 @@ TEST_F(SimhostCommand, SameInputsSameBytes) {
     const auto panel = write("p.ini", kPanel), scenario = write("s.scn", kScenario);
     for (const char* o : {"a", "b"}) {
         Result r = run("--panel " + panel.string() + " --scenario " + scenario.string() +
-                       " --every 12 --out " + (dir_ / o).string());
+                       " --every 12f --out " + (dir_ / o).string());
         ASSERT_EQ(r.status, 0) << r.err;
     }
     int files = 0;
