@@ -34,7 +34,9 @@ const std::vector<OptionSpec>& options() {
          [](RunOptions& o, const std::string& v) { o.panelFile = v; }},
         {"--scenario", "FILE", "scenario file (default: the built-in default scenario)",
          [](RunOptions& o, const std::string& v) { o.scenarioFile = v; }},
-        {"--out", "DIR", "folder for pictures and logs (default: out)",
+        {"--out", "DIR",
+         "folder for pictures and logs, created when missing; it keeps only this run's "
+         "pictures of the panel's windows (default: out)",
          [](RunOptions& o, const std::string& v) { o.outDir = v; }},
         {"--at", "T1,T2,...",
          "write the window pictures at these simulation times, in seconds; may be given "
@@ -172,6 +174,9 @@ std::string helpText() {
         "commands:\n"
         "  channels              list the scenario channels, their units and tokens\n" +
         storeHelpText() +
+        "\n"
+        "Values are never empty. Outputs are checked before the first frame; missing\n"
+        "folders on their way are created.\n"
         "\n"
         "Exit status: 0 done; 2 bad input (one line on stderr names the file, line and\n"
         "problem; nothing is half written). Formats: docs/simhost.md, docs/panel.md,\n"
