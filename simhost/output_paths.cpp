@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "simhost/host_error.h"
@@ -29,7 +30,8 @@ fs::path nearestExisting(const fs::path& p) {
 fs::path identity(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(path, ec);
-    return ec ? fs::absolute(path, ec).lexically_normal() : p;
+    if (ec) p = fs::absolute(path, ec).lexically_normal();
+    return p.has_filename() ? p : p.parent_path();  // "out/" is "out"
 }
 
 void checkOne(const OutputPath& o) {
@@ -58,18 +60,25 @@ void checkOne(const OutputPath& o) {
 }  // namespace
 
 void checkOutputs(const std::vector<OutputPath>& outputs, const std::vector<std::string>& inputs) {
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        const OutputPath& o = outputs[i];
+    std::vector<fs::path> ids;
+    for (const OutputPath& o : outputs) {
         if (o.path.empty()) refuse(o, "empty path");
         checkOne(o);
+        ids.push_back(identity(o.path));
+    }
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const OutputPath& o = outputs[i];
         if (o.folder) continue;
-        const fs::path id = identity(o.path);
         for (const std::string& in : inputs) {
-            if (!in.empty() && identity(in) == id) refuse(o, "is an input of the run");
+            if (!in.empty() && identity(in) == ids[i]) refuse(o, "is an input of the run");
         }
-        for (size_t k = 0; k < i; ++k) {
-            if (!outputs[k].folder && identity(outputs[k].path) == id) {
-                refuse(o, "is also the output of " + outputs[k].option);
+        // A file may not be another output, nor lie on the way to one.
+        for (size_t k = 0; k < outputs.size(); ++k) {
+            if (k == i) continue;
+            const auto [end, rest] =
+                std::mismatch(ids[i].begin(), ids[i].end(), ids[k].begin(), ids[k].end());
+            if (end == ids[i].end() && (rest != ids[k].end() || outputs[k].folder || k < i)) {
+                refuse(o, "is also where " + outputs[k].option + " writes");
             }
         }
     }

@@ -82,7 +82,13 @@ TEST_F(RunFiles, OutputsThatCannotBeWrittenAreRefusedBeforeAnythingIsMade) {
          "/dev/null: is a device, pipe or socket; outputs replace whole files (--snapshot)"},
         {{{input, "--record-draw"}}, input + ": is an input of the run (--record-draw)"},
         {{{at("new/a.csv"), "--events"}, {at("new/../new/a.csv"), "--snapshot"}},
-         at("new/../new/a.csv") + ": is also the output of --events (--snapshot)"},
+         at("new/../new/a.csv") + ": is also where --events writes (--snapshot)"},
+        {{{at("new") + "/", "--out", true}, {at("new"), "--events"}},
+         at("new") + ": is also where --out writes (--events)"},
+        {{{at("new"), "--events"}, {at("new"), "--out", true}},
+         at("new") + ": is also where --out writes (--events)"},
+        {{{at("new/sub/x"), "--out", true}, {at("new/sub"), "--snapshot"}},
+         at("new/sub") + ": is also where --out writes (--snapshot)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(message([&] { checkOutputs(c.outputs, {"", input}); }), c.message);
@@ -93,7 +99,8 @@ TEST_F(RunFiles, OutputsThatCannotBeWrittenAreRefusedBeforeAnythingIsMade) {
 
 TEST_F(RunFiles, MissingFoldersOfEveryOutputAreCreated) {
     const std::vector<OutputPath> outputs = {{at("a/b/out"), "--out", true},
-                                             {at("c/d/events.csv"), "--events"},
+                                             {at("a/b/out/events.csv"), "--events"},
+                                             {at("c/d/draw.jsonl"), "--record-draw"},
                                              {"snap.csv", "--snapshot"}};
     EXPECT_EQ(message([&] { checkOutputs(outputs, {}); }), "(accepted)");
     makeOutputFolders(outputs);
