@@ -5,7 +5,6 @@
 
 #include "simhost/host_error.h"
 #include "simhost/readable_text.h"
-#include "simhost/store_command.h"
 #include "simhost/text_words.h"
 
 namespace simhost {
@@ -94,7 +93,7 @@ const std::vector<OptionSpec>& options() {
          [](RunOptions& o, const std::string& v) { o.recordDrawFile = v; }},
         {"--snapshot", "FILE",
          "write every zentra snapshot value by its getter name at each captured frame to FILE "
-         "as CSV",
+         "as CSV (the run goes through zentra-tool snapshot)",
          [](RunOptions& o, const std::string& v) { o.snapshotFile = v; }},
         {"--no-progress", nullptr, "never show the progress bar",
          [](RunOptions& o, const std::string&) { o.progress = false; }},
@@ -172,8 +171,10 @@ std::string helpText() {
         "  --help                print this text\n"
         "\n"
         "commands:\n"
-        "  channels              list the scenario channels, their units and tokens\n" +
-        storeHelpText() +
+        "  channels              list the scenario channels, their units and tokens\n"
+        "  store pack|unpack|check FILES\n"
+        "                        zentra-tool's configuration store commands\n"
+        "                        (zentra-tool store --help)\n"
         "\n"
         "Values are never empty. Outputs are checked before the first frame; missing\n"
         "folders on their way are created.\n"

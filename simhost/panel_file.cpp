@@ -3,9 +3,9 @@
 #include <set>
 
 #include "simhost/host_error.h"
-#include "simhost/input_file.h"
 #include "simhost/readable_text.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 namespace {
@@ -184,7 +184,7 @@ PanelLayout parsePanel(std::string_view text, const std::string& fileName) {
 }
 
 PanelLayout readPanelFile(const std::string& path) {
-    return parsePanel(readInputFile(path, "panel file"), path);
+    return parsePanel(readWholeFile(path, "cannot read the panel file"), path);
 }
 
 }  // namespace simhost

@@ -12,16 +12,16 @@
 #include "simhost/capture_frames.h"
 #include "simhost/compositor.h"
 #include "simhost/embedded_defaults.h"
-#include "simhost/event_log.h"
 #include "simhost/frame_loop.h"
+#include "simhost/frame_observer.h"
 #include "simhost/host_error.h"
 #include "simhost/output_paths.h"
 #include "simhost/picture_set.h"
 #include "simhost/png_writer.h"
 #include "simhost/progress_bar.h"
 #include "simhost/simulator.h"
-#include "simhost/snapshot_recorder.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 
@@ -46,7 +46,12 @@ std::string executableDir() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-int runSimhost(const RunOptions& o, std::ostream& report) {
+int runSimhost(const RunOptions& o, std::ostream& report, FrameObserver* observer) {
+    // The snapshot is sampled by the module's own code, which simhost does
+    // not hold: taking the option without writing the file would hide that.
+    if (!o.snapshotFile.empty() && observer == nullptr) {
+        throw HostError(o.snapshotFile, 0, "--snapshot is written by zentra-tool snapshot");
+    }
     PanelLayout panel = o.panelFile.empty() ? parsePanel(defaultPanelText(), kDefaultPanelName)
                                             : readPanelFile(o.panelFile);
     Scenario scenario = o.scenarioFile.empty()
@@ -77,14 +82,13 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
         throw HostError(o.recordDrawFile, 0, "cannot write the draw recording (--record-draw)");
     }
 
-    SnapshotRecorder snapshots(o.snapshotFile);
     FrameLoop loop(sim);
     ProgressBar progress(sim.lastFrame() + 1, o.progress);
     std::set<std::string> pictures;
     loop.start();
     for (int64_t f = 0; f <= sim.lastFrame(); ++f) {
         loop.step(f);
-        snapshots.frame(sim, f, captures.count(f) != 0);
+        if (observer) observer->frame(sim, f, captures.count(f) != 0);
         if (captures.count(f)) {
             for (const PanelWindow& w : sim.windows()) {
                 if (!w.shown) continue;
@@ -101,7 +105,7 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
     if (!o.recordDrawFile.empty()) platform::gfx::setDrawRecordingFile("");
     progress.finish();
     sim.eventLog().write(eventsFile);
-    snapshots.finish();
+    if (observer) observer->finish();
     std::vector<std::string> sections;
     for (const PanelWindow& w : sim.windows()) sections.push_back(w.layout.section);
     removeStalePictures(o.outDir, sections, pictures);

@@ -6,10 +6,10 @@
 
 #include "simhost/aircraft_vars.h"
 #include "simhost/host_error.h"
-#include "simhost/input_file.h"
 #include "simhost/readable_text.h"
 #include "simhost/shared_data_block.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 namespace {
@@ -286,7 +286,7 @@ Scenario parseScenario(std::string_view text, const std::string& fileName) {
 }
 
 Scenario readScenarioFile(const std::string& path) {
-    return parseScenario(readInputFile(path, "scenario file"), path);
+    return parseScenario(readWholeFile(path, "cannot read the scenario file"), path);
 }
 
 }  // namespace simhost

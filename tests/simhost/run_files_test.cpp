@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "simhost/host_error.h"
-#include "simhost/input_file.h"
 #include "simhost/output_paths.h"
 #include "simhost/panel_file.h"
 #include "simhost/picture_set.h"
@@ -54,16 +53,16 @@ TEST_F(RunFiles, OnlyARegularFileIsReadAsAnInput) {
     struct Case {
         std::string path, problem;
     } cases[] = {
-        {at("d"), "is a folder, not a scenario file"},
-        {at("link"), "is a folder, not a scenario file"},
-        {"/dev/zero", "is a device, pipe or socket, not a scenario file"},
+        {at("d"), "cannot read the scenario file: it is a folder"},
+        {at("link"), "cannot read the scenario file: it is a folder"},
+        {"/dev/zero", "cannot read the scenario file: it is a device, pipe or socket"},
         {at("none.scn"), "cannot read the scenario file: No such file or directory"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(message([&] { readScenarioFile(c.path); }), c.path + ": " + c.problem);
     }
     EXPECT_EQ(message([&] { readPanelFile(at("d")); }),
-              at("d") + ": is a folder, not a panel file");
+              at("d") + ": cannot read the panel file: it is a folder");
 }
 
 TEST_F(RunFiles, OutputsThatCannotBeWrittenAreRefusedBeforeAnythingIsMade) {
