@@ -7,6 +7,7 @@
 #include "simhost/channel_list.h"
 #include "simhost/cli.h"
 #include "simhost/host_error.h"
+#include "simhost/readable_text.h"
 #include "simhost/run.h"
 #include "simhost/store_tool.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "simhost: " << e.what() << "\n";
+        std::cerr << simhost::readable(std::string("simhost: ") + e.what()) << "\n";
         return 2;
     }
     return 0;

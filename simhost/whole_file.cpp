@@ -16,6 +16,18 @@
 namespace simhost {
 
 bool readWholeFile(const std::string& path, std::string& bytes, std::string& why) {
+    // Only a regular file (or a link to one): a folder reads as empty and a
+    // device may never end.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        why = "it is a folder";
+        return false;
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        why = "it is a device, pipe or socket";
+        return false;
+    }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -34,7 +46,7 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& why
 
 std::string readWholeFile(const std::string& path, const std::string& problem) {
     std::string bytes, why;
-    if (!readWholeFile(path, bytes, why)) throw HostError(path, 0, problem);
+    if (!readWholeFile(path, bytes, why)) throw HostError(path, 0, problem + ": " + why);
     return bytes;
 }
 
@@ -73,12 +85,6 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes, std:
 void writeFileAtomically(const std::string& path, const std::string& bytes) {
     std::string why;
     if (!writeFileAtomically(path, bytes, why)) throw HostError(path, 0, "cannot write the file");
-}
-
-void makeParentFolders(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    std::error_code ec;
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
 }
 
 }  // namespace simhost

@@ -6,8 +6,9 @@
 namespace simhost {
 
 // The file's bytes; false with the reason in why when it cannot be read.
+// Only a regular file (or a link to one) is read.
 bool readWholeFile(const std::string& path, std::string& bytes, std::string& why);
-// Throws HostError "path: problem" when the file cannot be read.
+// Throws HostError "path: problem: why" when the file cannot be read.
 std::string readWholeFile(const std::string& path, const std::string& problem);
 
 // Writes to a temporary file beside path and renames it over path; false
@@ -16,9 +17,5 @@ std::string readWholeFile(const std::string& path, const std::string& problem);
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& why);
 // Throws HostError "path: cannot write the file".
 void writeFileAtomically(const std::string& path, const std::string& bytes);
-
-// Creates the folders path lies in; nothing when they exist or cannot be made
-// (the write then says so).
-void makeParentFolders(const std::string& path);
 
 }  // namespace simhost
