@@ -34,13 +34,6 @@ RULES = {
     "simhost": ["host", "platform"],
 }
 
-# simhost files that still include module code. The store and snapshot
-# tools are moving out of simhost; empty this list as they go.
-SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE = {
-    "simhost/store_command.cpp",
-    "simhost/snapshot_recorder.cpp",
-}
-
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -80,7 +73,6 @@ def source_files(root):
 def check(root):
     """Every problem found, one line each."""
     problems = []
-    exceptions_used = set()
     for path in source_files(root):
         folder = rule_folder(path)
         if folder is None:
@@ -96,18 +88,10 @@ def check(root):
                 target = resolve(root, path, m.group(2), m.group(1) == '"')
                 if target is None or any(target.startswith(a + "/") for a in allowed):
                     continue
-                if path in SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE:
-                    exceptions_used.add(path)
-                    continue
                 problems.append(
                     f"{path}:{number}: includes {target}; {folder} may include only from "
                     f"{', '.join(allowed)}"
                 )
-    for path in sorted(SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE - exceptions_used):
-        problems.append(
-            f"{path}: no longer includes module code (or is gone): remove it from "
-            "SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE in scripts/check_layers.py"
-        )
     return problems
 
 
@@ -128,7 +112,6 @@ def self_test():
         "zentra/host_access/host.cpp": "",
         "zentra/simdata/data.cpp": "",
         "zentra/extra/thing.cpp": "",
-        "simhost/store_command.cpp": '#include "zentra/config/reader.h"\n',
         "simhost/main.cpp": '#include "platform/gfx/canvas.h"\n#include "zentra/pfd/pfd.h"\n',
     }
     with tempfile.TemporaryDirectory() as root:
@@ -144,7 +127,6 @@ def self_test():
             "zentra/frame/display.h:1",  # frame includes the shell, angle brackets too
             "zentra/nd/nd.cpp:1",  # one instrument includes another, by a relative path
             "simhost/main.cpp:2",  # simhost includes module code
-            "simhost/snapshot_recorder.cpp",  # a listed exception that is gone
         ]
     )
     if found != expected:

@@ -1,7 +1,5 @@
 #include "simhost/cli.h"
 
-#include "simhost/store_command.h"
-
 #include <functional>
 #include <vector>
 
@@ -55,7 +53,8 @@ const std::vector<OptionSpec>& options() {
         {"--every", "N", "write the window pictures every N frames",
          [](RunOptions& o, const std::string& v) {
              auto n = parseInteger(v);
-             if (!n || *n < 1) bad("--every", "expected a whole number of frames, got \"" + v + "\"");
+             if (!n || *n < 1)
+                 bad("--every", "expected a whole number of frames, got \"" + v + "\"");
              o.every = *n;
          }},
         {"--events", "FILE", "event log, CSV (default: DIR/events.csv)",
@@ -77,7 +76,7 @@ const std::vector<OptionSpec>& options() {
          [](RunOptions& o, const std::string& v) { o.recordDrawFile = v; }},
         {"--snapshot", "FILE",
          "write every zentra snapshot value by its getter name at each captured frame to FILE "
-         "as CSV",
+         "as CSV (the run goes through zentra-tool snapshot)",
          [](RunOptions& o, const std::string& v) { o.snapshotFile = v; }},
         {"--no-progress", nullptr, "never show the progress bar",
          [](RunOptions& o, const std::string&) { o.progress = false; }},
@@ -113,8 +112,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
             if (arg == s.name) option = &s;
         }
         if (!option) {
-            throw HostError("simhost: unknown " + std::string(arg.rfind("-", 0) == 0 ? "option " : "argument ") +
-                            "\"" + arg + "\" (simhost --help lists the options)");
+            throw HostError("simhost: unknown " +
+                            std::string(arg.rfind("-", 0) == 0 ? "option " : "argument ") + "\"" +
+                            arg + "\" (simhost --help lists the options)");
         }
         if (option->value && !inlineValue) {
             if (i + 1 >= argc) bad(arg, std::string("needs a value (") + option->value + ")");
@@ -140,19 +140,24 @@ std::string helpText() {
         "options:\n";
     for (const OptionSpec& s : options()) {
         std::string head = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
-        if (head.size() < 24) head.resize(24, ' ');
-        else head += "\n" + std::string(24, ' ');
+        if (head.size() < 24)
+            head.resize(24, ' ');
+        else
+            head += "\n" + std::string(24, ' ');
         out += head + s.help + "\n";
     }
-    out += "  --help                print this text\n"
-           "\n"
-           "commands:\n"
-           "  channels              list the scenario channels, their units and tokens\n"
-           + storeHelpText() +
-           "\n"
-           "Exit status: 0 done; 2 bad input (one line on stderr names the file, line and\n"
-           "problem; nothing is half written). Formats: docs/simhost.md, docs/panel.md,\n"
-           "docs/scenario.md.\n";
+    out +=
+        "  --help                print this text\n"
+        "\n"
+        "commands:\n"
+        "  channels              list the scenario channels, their units and tokens\n"
+        "  store pack|unpack|check FILES\n"
+        "                        zentra-tool's configuration store commands\n"
+        "                        (zentra-tool store --help)\n"
+        "\n"
+        "Exit status: 0 done; 2 bad input (one line on stderr names the file, line and\n"
+        "problem; nothing is half written). Formats: docs/simhost.md, docs/panel.md,\n"
+        "docs/scenario.md.\n";
     return out;
 }
 

@@ -1,11 +1,10 @@
 #include "simhost/panel_file.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "simhost/host_error.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 namespace {
@@ -176,11 +175,7 @@ PanelLayout parsePanel(std::string_view text, const std::string& fileName) {
 }
 
 PanelLayout readPanelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw HostError(path, 0, "cannot read the panel file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parsePanel(text.str(), path);
+    return parsePanel(readWholeFile(path, "cannot read the panel file"), path);
 }
 
 }  // namespace simhost

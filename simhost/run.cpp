@@ -11,14 +11,14 @@
 #include "platform/win32/window_lookup.h"
 #include "simhost/compositor.h"
 #include "simhost/embedded_defaults.h"
-#include "simhost/event_log.h"
 #include "simhost/frame_loop.h"
+#include "simhost/frame_observer.h"
 #include "simhost/host_error.h"
 #include "simhost/png_writer.h"
 #include "simhost/progress_bar.h"
 #include "simhost/simulator.h"
-#include "simhost/snapshot_recorder.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 
@@ -30,7 +30,7 @@ constexpr const char* kMainWindowClass = "FS98MAIN";
 
 // Registers the simulator's main window class for the run.
 class MainWindowClass {
-public:
+  public:
     MainWindowClass() { platform::win32::registerWindowClass(kMainWindowClass); }
     ~MainWindowClass() { platform::win32::unregisterWindowClass(kMainWindowClass); }
 };
@@ -46,8 +46,8 @@ std::set<int64_t> captureFrames(const RunOptions& o, const Simulator& sim, doubl
     for (double t : o.atTimes) {
         if (t > duration + 1e-9) {
             char msg[128];
-            std::snprintf(msg, sizeof msg, "simhost: --at: time %g is after the end of the run (%g s)",
-                          t, duration);
+            std::snprintf(msg, sizeof msg,
+                          "simhost: --at: time %g is after the end of the run (%g s)", t, duration);
             throw HostError(msg);
         }
         frames.insert(std::min<int64_t>(static_cast<int64_t>(std::ceil(t * sim.rate() - 1e-9)),
@@ -68,10 +68,14 @@ std::string executableDir() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-int runSimhost(const RunOptions& o, std::ostream& report) {
-    PanelLayout panel = o.panelFile.empty()
-                            ? parsePanel(defaultPanelText(), kDefaultPanelName)
-                            : readPanelFile(o.panelFile);
+int runSimhost(const RunOptions& o, std::ostream& report, FrameObserver* observer) {
+    // The snapshot is sampled by the module's own code, which simhost does
+    // not hold: taking the option without writing the file would hide that.
+    if (!o.snapshotFile.empty() && observer == nullptr) {
+        throw HostError(o.snapshotFile, 0, "--snapshot is written by zentra-tool snapshot");
+    }
+    PanelLayout panel = o.panelFile.empty() ? parsePanel(defaultPanelText(), kDefaultPanelName)
+                                            : readPanelFile(o.panelFile);
     Scenario scenario = o.scenarioFile.empty()
                             ? parseScenario(defaultScenarioText(), kDefaultScenarioName)
                             : readScenarioFile(o.scenarioFile);
@@ -91,21 +95,23 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
     const std::string eventsFile = o.eventsFile.empty() ? o.outDir + "/events.csv" : o.eventsFile;
     std::error_code ec;
     fs::create_directories(o.outDir, ec);
-    if (!fs::is_directory(o.outDir)) throw HostError(o.outDir, 0, "cannot create the output folder");
+    if (!fs::is_directory(o.outDir))
+        throw HostError(o.outDir, 0, "cannot create the output folder");
+    makeParentFolders(eventsFile);
+    if (!o.snapshotFile.empty()) makeParentFolders(o.snapshotFile);
     // Opened once everything else checked out, so a bad run leaves no file.
     if (!o.recordDrawFile.empty() &&
         platform::gfx::setDrawRecordingFile(o.recordDrawFile) != platform::gfx::Status::Ok) {
         throw HostError(o.recordDrawFile, 0, "cannot write the draw recording (--record-draw)");
     }
 
-    SnapshotRecorder snapshots(o.snapshotFile);
     FrameLoop loop(sim);
     ProgressBar progress(sim.lastFrame() + 1, o.progress);
     int pictures = 0;
     loop.start();
     for (int64_t f = 0; f <= sim.lastFrame(); ++f) {
         loop.step(f);
-        snapshots.frame(sim, f, captures.count(f) != 0);
+        if (observer) observer->frame(sim, f, captures.count(f) != 0);
         if (captures.count(f)) {
             for (const PanelWindow& w : sim.windows()) {
                 if (!w.shown) continue;
@@ -121,13 +127,13 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
     if (!o.recordDrawFile.empty()) platform::gfx::setDrawRecordingFile("");
     progress.finish();
     sim.eventLog().write(eventsFile);
-    snapshots.finish();
+    if (observer) observer->finish();
 
     char line[256];
     std::snprintf(line, sizeof line, "simhost: %lld frames (%g s at %g per second), %d pictures",
                   static_cast<long long>(sim.lastFrame() + 1), duration, sim.rate(), pictures);
-    report << line << " in " << o.outDir << ", " << sim.eventLog().events().size()
-           << " events in " << eventsFile << "\n";
+    report << line << " in " << o.outDir << ", " << sim.eventLog().events().size() << " events in "
+           << eventsFile << "\n";
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "simhost/scenario.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -8,6 +7,7 @@
 #include "simhost/host_error.h"
 #include "simhost/shared_data_block.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 namespace {
@@ -267,11 +267,7 @@ Scenario parseScenario(std::string_view text, const std::string& fileName) {
 }
 
 Scenario readScenarioFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw HostError(path, 0, "cannot read the scenario file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScenario(text.str(), path);
+    return parseScenario(readWholeFile(path, "cannot read the scenario file"), path);
 }
 
 }  // namespace simhost
