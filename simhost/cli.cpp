@@ -159,9 +159,9 @@ std::string helpText() {
         "                        zentra-tool's configuration store commands\n"
         "                        (zentra-tool store --help)\n"
         "\n"
-        "Exit status: 0 done; 2 bad input (one line on stderr names the file, line and\n"
-        "problem; nothing is half written). Formats: docs/simhost.md, docs/panel.md,\n"
-        "docs/scenario.md.\n";
+        "Exit status: 0 done; 1 a store check found something; 2 bad input (one line\n"
+        "on stderr names the file, line and problem; nothing is half written).\n"
+        "Formats: docs/simhost.md, docs/panel.md, docs/scenario.md.\n";
     return out;
 }
 
