@@ -1,9 +1,13 @@
 // One complete PFD paint with the default configuration on an ILS approach:
-// on pixels at 1024 and 512 square, and on the recording backend (the cost
-// of the instrument logic without rasterising).
+// on pixels at 1024, 512 and 560 square (560 also with values far beyond
+// their sane ranges), and on the recording backend (the cost of the
+// instrument logic without rasterising).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "platform/gfx/bitmap.h"
@@ -65,8 +69,32 @@ const std::string& configPath() {
     return path;
 }
 
+// The default configuration with values far beyond their sane ranges put
+// first in [PFD]: they read as the ranges' bounds, so a paint costs about
+// what a sane one does.
+const std::string& farBeyondPath() {
+    static const std::string path = [] {
+        std::ifstream in(configPath(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string config = text.str();
+        config.insert(config.find("[PFD]") + 6,
+                      "FMAColumns=2147483647\nHSIForegroundThickness=900000000000\n"
+                      "ForegroundThickness=1e30\nSpeedTapeThickness=1e30\n"
+                      "AltitudeTapeThickness=1e30\nHSIFontSize=100000\n"
+                      "SpeedTapeFontSize=100000\nSpeedTapeScaleHeight=0.00001\n"
+                      "SpeedTapeStep=0\nAltitudeTapeStep=-5\nSizeX=0.001\nSizeY=0.001\n");
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "pfd-far-beyond.ini").string();
+        std::ofstream(file, std::ios::binary) << config;
+        return file;
+    }();
+    return path;
+}
+
 void paintOnPixels(benchmark::State& state) {
     const int size = int(state.range(0));
+    const std::string& config = state.range(1) != 0 ? farBeyondPath() : configPath();
     gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
     std::unique_ptr<gfx::Graphics> graphics;
     if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
@@ -75,7 +103,7 @@ void paintOnPixels(benchmark::State& state) {
     }
     Canvas canvas(graphics.get());
     PfdDisplay pfd(nullptr);
-    pfd.loadSettings(configPath().c_str());
+    pfd.loadSettings(config.c_str());
     pfd.setCanvas(&canvas, size, size);
     const SimSnapshot snapshot = approach();
     SnapshotBinding binding(snapshot);
@@ -86,7 +114,13 @@ void paintOnPixels(benchmark::State& state) {
     for (auto _ : state) pfd.renderInstrument();
     pfd.setCanvas(nullptr, 0, 0);
 }
-BENCHMARK(paintOnPixels)->Arg(1024)->Arg(512)->Unit(benchmark::kMillisecond);
+// Second argument 1: every value far beyond its sane range.
+BENCHMARK(paintOnPixels)
+    ->Args({1024, 0})
+    ->Args({512, 0})
+    ->Args({560, 0})
+    ->Args({560, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void renderRecorded(benchmark::State& state) {
     gfx::DrawRecorder recorder;

@@ -82,6 +82,10 @@ const std::vector<OptionSpec>& options() {
          "folder the simulator runs in, where the modules find their files "
          "(default: simhost's own folder)",
          [](RunOptions& o, const std::string& v) { o.dataDir = v; }},
+        {"--config", "FILE",
+         "the configuration for this run: a text (checked, then packed) or a store; "
+         "used from a temporary copy of the data folder (docs/configuration-store.md)",
+         [](RunOptions& o, const std::string& v) { o.configFile = v; }},
         {"--rate", "N", "frames per simulated second (default: 18)",
          [](RunOptions& o, const std::string& v) {
              o.rate = positiveNumber("--rate", v);

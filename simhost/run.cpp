@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "platform/win32/window_lookup.h"
 #include "simhost/capture_frames.h"
 #include "simhost/compositor.h"
+#include "simhost/config_data_folder.h"
 #include "simhost/embedded_defaults.h"
 #include "simhost/frame_loop.h"
 #include "simhost/frame_observer.h"
@@ -62,7 +64,10 @@ int runSimhost(const RunOptions& o, std::ostream& report, FrameObserver* observe
     RunSettings settings;
     settings.modulesDir = o.modulesDir.empty() ? executableDir() + "/modules" : o.modulesDir;
     settings.rate = o.rate;
-    const std::string dataDir = o.dataDir.empty() ? executableDir() : o.dataDir;
+    const std::string baseDataDir = o.dataDir.empty() ? executableDir() : o.dataDir;
+    std::optional<ConfigDataFolder> configFolder;
+    if (!o.configFile.empty()) configFolder.emplace(o.configFile, baseDataDir);
+    const std::string dataDir = configFolder ? configFolder->path() : baseDataDir;
     if (!platform::win32::setCurrentDirectory(dataDir.c_str())) {
         throw HostError(dataDir, 0, "no such folder (--data)");
     }

@@ -16,6 +16,7 @@ struct RunOptions {
     std::string eventsFile;       // empty: <outDir>/events.csv
     std::string modulesDir;       // empty: <simhost's folder>/modules
     std::string dataDir;          // folder the simulator runs in; empty: simhost's folder
+    std::string configFile;       // configuration text or store for this run; empty: the data's
     double rate = 18.0;           // frames per simulated second
     bool progress = true;
     std::string recordDrawFile;  // every drawing call as JSON lines; empty: off

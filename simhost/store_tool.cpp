@@ -1,5 +1,6 @@
 #include "simhost/store_tool.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,10 @@ namespace simhost {
 std::string zentraToolPath() { return executableDir() + "/zentra-tool"; }
 
 int runZentraTool(const std::vector<std::string>& args) {
+    return runZentraTool(args, ToolOutput::All);
+}
+
+int runZentraTool(const std::vector<std::string>& args, ToolOutput output) {
     const std::string tool = zentraToolPath();
     std::vector<std::string> words;
     words.reserve(args.size() + 1);
@@ -31,8 +36,17 @@ int runZentraTool(const std::vector<std::string>& args) {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output != ToolOutput::All) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    if (output == ToolOutput::None) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         std::cerr << "simhost: " << tool << ": cannot run: " << std::strerror(failed) << "\n";
         return 2;

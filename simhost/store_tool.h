@@ -16,4 +16,8 @@ std::string zentraToolPath();
 // a signal gives 128 plus the signal, as a shell reports it.
 int runZentraTool(const std::vector<std::string>& args);
 
+// What of the tool's output reaches simhost's streams.
+enum class ToolOutput { All, ErrorsOnly, None };
+int runZentraTool(const std::vector<std::string>& args, ToolOutput output);
+
 }  // namespace simhost

@@ -1,5 +1,9 @@
 #include "tools/zentra_tool/store_command.h"
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 
 #include "simhost/whole_file.h"
@@ -11,6 +15,8 @@
 
 namespace zentra_tool {
 namespace {
+
+namespace fs = std::filesystem;
 
 using simhost::readWholeFile;
 using simhost::writeFileAtomically;
@@ -27,7 +33,80 @@ int badInput(std::ostream& err, const std::string& file, const std::string& prob
     return 2;
 }
 
-int pack(const std::string& plainPath, const std::string& storePath, std::ostream& out,
+// What the loaders ask of one file.
+std::vector<zentra::ConfigRead> readsOfFile(const std::string& path,
+                                            const std::vector<StoreCheckLoader>& loaders) {
+    std::vector<zentra::ConfigRead> reads;
+    zentra::ConfigReadLog log;
+    for (const StoreCheckLoader& loader : loaders) loader.load(path.c_str());
+    for (const zentra::ConfigRead& read : log.reads()) {
+        if (read.file == path) reads.push_back(read);
+    }
+    return reads;
+}
+
+// What the loaders ask of other texts, each written to a file of its own in
+// a private folder (the profile reader knows a file by its name and times).
+class VariantReads {
+  public:
+    explicit VariantReads(const std::vector<StoreCheckLoader>& loaders) : loaders_(loaders) {}
+    ~VariantReads() {
+        std::error_code ignored;
+        if (!dir_.empty()) fs::remove_all(dir_, ignored);
+    }
+    VariantReads(const VariantReads&) = delete;
+    VariantReads& operator=(const VariantReads&) = delete;
+
+    std::vector<zentra::ConfigRead> operator()(const std::string& text) {
+        if (dir_.empty()) {
+            std::string pattern = (fs::temp_directory_path() / "zentra-check-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) return {};
+            dir_ = pattern;
+        }
+        const std::string path = dir_ + "/variant-" + std::to_string(++count_) + ".ini";
+        std::string why;
+        if (!writeFileAtomically(path, text, why)) return {};
+        std::vector<zentra::ConfigRead> reads = readsOfFile(path, loaders_);
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        return reads;
+    }
+
+  private:
+    const std::vector<StoreCheckLoader>& loaders_;
+    std::string dir_;
+    int count_ = 0;
+};
+
+struct CheckResult {
+    std::vector<std::string> lines;  // one per finding, "PLAIN:LINE: ..."
+    size_t reads = 0;
+};
+
+CheckResult checkText(const std::string& plainPath, const std::string& text,
+                      const std::vector<StoreCheckLoader>& loaders) {
+    const std::vector<zentra::ConfigRead> reads = readsOfFile(plainPath, loaders);
+    VariantReads variants(loaders);
+    const std::vector<zentra::ConfigFinding> findings = zentra::checkConfiguration(
+        text, reads, [&](const std::string& variant) { return variants(variant); });
+    CheckResult result;
+    result.reads = reads.size();
+    if (text.size() > zentra::kStoreMaxText) {
+        result.lines.push_back(plainPath + ": " + std::to_string(text.size()) +
+                               " bytes of text; a store holds at most " +
+                               std::to_string(zentra::kStoreMaxText));
+    }
+    for (const zentra::ConfigFinding& f : findings) {
+        result.lines.push_back(plainPath + ":" + zentra::formatFinding(f));
+    }
+    return result;
+}
+
+std::string findingsText(size_t count) {
+    return std::to_string(count) + (count == 1 ? " finding" : " findings");
+}
+
+int pack(const std::string& plainPath, const std::string& storePath, bool force, std::ostream& out,
          std::ostream& err) {
     std::string text, why;
     if (!readWholeFile(plainPath, text, why))
@@ -41,6 +120,14 @@ int pack(const std::string& plainPath, const std::string& storePath, std::ostrea
         return badInput(
             err, plainPath,
             "zero byte at offset " + std::to_string(zero) + "; not a configuration text");
+    }
+    // A text the check finds fault with would load with defaults in its place.
+    const CheckResult check = checkText(plainPath, text, storeCheckLoaders());
+    if (!check.lines.empty() && !force) {
+        for (const std::string& line : check.lines) err << line << "\n";
+        return badInput(err, plainPath,
+                        findingsText(check.lines.size()) +
+                            "; not packed (store check lists them, --force packs anyway)");
     }
     const std::vector<uint8_t> store = zentra::packStore(text);
     if (!writeFileAtomically(storePath, std::string(store.begin(), store.end()), why)) {
@@ -83,7 +170,7 @@ int unpack(const std::string& storePath, const std::string& plainPath, std::ostr
 }
 
 const char* const kUsage =
-    "usage: zentra-tool store pack PLAIN STORE\n"
+    "usage: zentra-tool store pack [--force] PLAIN STORE\n"
     "       zentra-tool store unpack STORE PLAIN\n"
     "       zentra-tool store check PLAIN\n";
 
@@ -103,28 +190,12 @@ int runStoreCheck(const std::string& plainPath, const std::vector<StoreCheckLoad
     std::string text, why;
     if (!readWholeFile(plainPath, text, why))
         return badInput(err, plainPath, "cannot read: " + why);
-    std::vector<zentra::ConfigRead> reads;
-    {
-        zentra::ConfigReadLog log;
-        for (const StoreCheckLoader& loader : loaders) loader.load(plainPath.c_str());
-        for (const zentra::ConfigRead& read : log.reads()) {
-            if (read.file == plainPath) reads.push_back(read);
-        }
-    }
-    const std::vector<zentra::ConfigFinding> findings = zentra::checkConfiguration(text, reads);
-    size_t count = findings.size();
-    if (text.size() > zentra::kStoreMaxText) {
-        out << plainPath << ": " << text.size() << " bytes of text; a store holds at most "
-            << zentra::kStoreMaxText << "\n";
-        ++count;
-    }
-    for (const zentra::ConfigFinding& f : findings) {
-        out << plainPath << ":" << zentra::formatFinding(f) << "\n";
-    }
-    out << plainPath << ": " << count << (count == 1 ? " finding" : " findings") << "; "
-        << reads.size() << " reads by " << loaders.size()
+    const CheckResult check = checkText(plainPath, text, loaders);
+    for (const std::string& line : check.lines) out << line << "\n";
+    out << plainPath << ": " << findingsText(check.lines.size()) << "; " << check.reads
+        << " reads by " << loaders.size()
         << (loaders.size() == 1 ? " display loader" : " display loaders") << "\n";
-    return count == 0 ? 0 : 1;
+    return check.lines.empty() ? 0 : 1;
 }
 
 int runStoreCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -140,19 +211,26 @@ int runStoreCommand(const std::vector<std::string>& args, std::ostream& out, std
             << " (pack, unpack or check; zentra-tool store --help)\n";
         return 2;
     }
-    const size_t wanted = twoFiles ? 3 : 2;
-    if (args.size() != wanted) {
-        err << "zentra-tool store " << sub << ": takes " << (wanted - 1)
-            << (wanted == 2 ? " file" : " files") << " (zentra-tool store --help)\n";
+    std::vector<std::string> files(args.begin() + 1, args.end());
+    const auto forceAt = std::find(files.begin(), files.end(), "--force");
+    const bool force = sub == "pack" && forceAt != files.end();
+    if (force) files.erase(forceAt);
+    const size_t wanted = twoFiles ? 2 : 1;
+    if (files.size() != wanted) {
+        err << "zentra-tool store " << sub << ": takes " << wanted
+            << (wanted == 1 ? " file" : " files") << " (zentra-tool store --help)\n";
         return 2;
     }
-    if (sub == "pack") return pack(args[1], args[2], out, err);
-    if (sub == "unpack") return unpack(args[1], args[2], out, err);
-    return runStoreCheck(args[1], storeCheckLoaders(), out, err);
+    if (sub == "pack") return pack(files[0], files[1], force, out, err);
+    if (sub == "unpack") return unpack(files[0], files[1], out, err);
+    return runStoreCheck(files[0], storeCheckLoaders(), out, err);
 }
 
 std::string storeHelpText() {
-    return "  store pack PLAIN STORE    scramble a configuration text into a store\n"
+    return "  store pack [--force] PLAIN STORE\n"
+           "                            check a configuration text, then scramble it\n"
+           "                            into a store (refused when the check finds\n"
+           "                            anything, unless --force)\n"
            "  store unpack STORE PLAIN  the configuration text of a store\n"
            "  store check PLAIN         list keys no display reads and values read as\n"
            "                            defaults (exit 1 when it finds any)\n";

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/win32/profile_reader.h"
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/named_values.h"
+#include "zentra/config/value_ranges.h"
 #include "zentra/draw/display_text.h"
 
 namespace zentra {
@@ -31,16 +33,25 @@ bool onlyBlanks(const char* text) {
     return *text == '\0';
 }
 
-// Like "%d": blanks skipped, the number ends where its characters end. Values
-// beyond int wrap as the C library stores them.
-bool scanInt(std::string_view part, int& out, bool* trailing = nullptr) {
+// Like "%d": blanks skipped, the number ends where its characters end.
+bool scanWideInt(std::string_view part, long long& out, bool* trailing = nullptr) {
     const std::string text(part);
     char* end = nullptr;
     errno = 0;
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (end == text.c_str()) return false;
-    out = static_cast<int>(static_cast<unsigned long long>(v));
+    out = v;
     if (trailing != nullptr) *trailing = !onlyBlanks(end);
+    return true;
+}
+
+// Values beyond int wrap as the C library stores them.
+int wrappedInt(long long v) { return static_cast<int>(static_cast<unsigned long long>(v)); }
+
+bool scanInt(std::string_view part, int& out, bool* trailing = nullptr) {
+    long long v = 0;
+    if (!scanWideInt(part, v, trailing)) return false;
+    out = wrappedInt(v);
     return true;
 }
 
@@ -76,6 +87,47 @@ std::vector<std::string_view> splitParts(const char* text, char sep) {
         pos = end + 1;
     }
     return parts;
+}
+
+// Why a value is not numbers separated by single seps: an empty part, or a
+// part with no number or with text after it. Empty when the parts are fine.
+std::string partsProblem(const char* text, char sep, const char* what) {
+    const std::string_view all(text != nullptr ? text : "");
+    size_t pos = 0;
+    for (int index = 1;; ++index) {
+        const size_t next = all.find(sep, pos);
+        const std::string_view part =
+            all.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+        const std::string quoted = "\"" + std::string(part) + "\"";
+        double v = 0;
+        bool trailing = false;
+        if (onlyBlanks(std::string(part).c_str())) {
+            return std::string(what) + " part " + std::to_string(index) + " is empty: one '" + sep +
+                   "' between numbers";
+        }
+        if (!scanReal(part, v, &trailing)) {
+            return std::string(what) + " part " + std::to_string(index) + " " + quoted +
+                   " is not a number";
+        }
+        if (trailing) {
+            return std::string(what) + " part " + std::to_string(index) + " " + quoted +
+                   " has text after its number; numbers are separated by '" + sep + "'";
+        }
+        if (next == std::string_view::npos) return std::string();
+        pos = next + 1;
+    }
+}
+
+// A box's or point's value: the parts' problem, else a count other than
+// `wanted` numbers.
+std::string shapeProblem(const char* text, const char* what, const char* form, size_t wanted,
+                         const char* missing) {
+    std::string problem = partsProblem(text, ',', what);
+    if (!problem.empty()) return problem + " (" + form + ")";
+    const size_t given = splitParts(text, ',').size();
+    if (given >= wanted) return std::string();
+    return std::string("a ") + what + " is " + std::to_string(wanted) + " numbers " + form + "; " +
+           std::to_string(given) + " given, " + missing;
 }
 
 // Records one read when a log is active on this thread.
@@ -115,21 +167,42 @@ struct ReadNote {
     }
 };
 
-template <typename Number, typename Scan>
+std::string numberText(long long v) { return std::to_string(v); }
+std::string numberText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// A number of a key with a sane range is held to it, before it is narrowed.
+template <typename Wide>
+Wide clampToRange(Wide v, const char* section, const char* key, ReadNote& note) {
+    const ValueRange* range = findValueRange(section, key);
+    if (range == nullptr || (double(v) >= range->min && double(v) <= range->max)) return v;
+    const Wide clamped = double(v) < range->min ? Wide(range->min) : Wide(range->max);
+    if (!note.problem.empty()) note.problem += "; ";
+    note.problem +=
+        "outside the sane range " + rangeText(*range) + ", reads " + numberText(clamped);
+    return clamped;
+}
+
+// Scanned as Wide (long long for integers), clamped, then narrowed to Number.
+template <typename Number, typename Wide, typename Scan, typename Narrow>
 Number readNumber(ReaderKind kind, const char* file, const char* section, const char* key,
-                  Number defaultValue, Scan scan) {
+                  Number defaultValue, Scan scan, Narrow narrow) {
     char buf[kValueBufferSize];
     const bool found = fetch(file, section, key, buf);
     Number result = defaultValue;
     ReadNote note(kind, file, section, key, found, buf);
     if (found) {
-        result = 0;  // a value without a number reads 0
+        Wide wide = 0;  // a value without a number reads 0
         bool trailing = false;
-        if (!scan(buf, result, &trailing)) {
+        if (!scan(buf, wide, &trailing)) {
             note.problem = "not a number, reads 0";
         } else if (trailing) {
             note.problem = "text after the number is ignored";
         }
+        result = narrow(clampToRange(wide, section, key, note));
     }
     note.commit();
     return result;
@@ -188,19 +261,29 @@ thread_local ConfigPoint lastPoint;
 }  // namespace
 
 int readInt(const char* file, const char* section, const char* key, int defaultValue) {
-    return readNumber<int>(ReaderKind::Int, file, section, key, defaultValue,
-                           [](const char* t, int& v, bool* tr) { return scanInt(t, v, tr); });
+    return readNumber<int, long long>(
+        ReaderKind::Int, file, section, key, defaultValue,
+        [](const char* t, long long& v, bool* tr) { return scanWideInt(t, v, tr); }, wrappedInt);
 }
 
 float readFloat(const char* file, const char* section, const char* key, float defaultValue) {
-    return readNumber<float>(ReaderKind::Float, file, section, key, defaultValue,
-                             [](const char* t, float& v, bool* tr) { return scanReal(t, v, tr); });
+    // Scanned as float, as the C library reads "%f"; clamped in double.
+    return readNumber<float, double>(
+        ReaderKind::Float, file, section, key, defaultValue,
+        [](const char* t, double& v, bool* tr) {
+            float f = 0;
+            if (!scanReal(t, f, tr)) return false;
+            v = f;
+            return true;
+        },
+        [](double v) { return float(v); });
 }
 
 double readDouble(const char* file, const char* section, const char* key, double defaultValue) {
-    return readNumber<double>(
+    return readNumber<double, double>(
         ReaderKind::Double, file, section, key, defaultValue,
-        [](const char* t, double& v, bool* tr) { return scanReal(t, v, tr); });
+        [](const char* t, double& v, bool* tr) { return scanReal(t, v, tr); },
+        [](double v) { return v; });
 }
 
 int readBool(const char* file, const char* section, const char* key, int defaultValue) {
@@ -365,6 +448,9 @@ int readNumberList(const char* file, const char* section, const char* key, doubl
         if (static_cast<int>(parts.size()) > capacity) {
             note.problem = "only the first " + std::to_string(capacity) + " numbers are kept";
         }
+        if (note.problem.empty() && ReadNote::wanted()) {
+            note.problem = partsProblem(buf, '-', "list");
+        }
     }
     note.commit();
     return stored;
@@ -386,6 +472,9 @@ ConfigPoint readPoint(const char* file, const char* section, const char* key,
             note.problem = "point component is not a number, the previous point's value is kept";
         } else if (found && parts.size() > 2) {
             note.problem = "more than two point components; the rest is ignored";
+        } else if (found && ReadNote::wanted()) {
+            note.problem =
+                shapeProblem(buf, "point", "x,y", 2, "y keeps the previous point's value");
         }
     }
     note.commit();
@@ -409,6 +498,10 @@ ConfigBox readBox(const char* file, const char* section, const char* key, const 
     if (found && parts.empty()) note.problem = "empty box reads 0,0,0,0";
     if (found && parts.size() > 4)
         note.problem = "more than four box components; the rest is ignored";
+    if (found && note.problem.empty() && ReadNote::wanted()) {
+        note.problem =
+            shapeProblem(buf, "box", "left,top,right,bottom", 4, "the missing ones read 0");
+    }
     note.commit();
     return ConfigBox{edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]};
 }

@@ -3,6 +3,8 @@
 // section and the key; a missing key gives the caller's default and a
 // malformed value gives zeros or the default, never a failure.
 //
+// A number whose key has a sane range (value_ranges.h) is clamped to it.
+//
 // Values are read with a 99-byte buffer, so at most 98 characters count. A
 // key whose value is literally "<UNDEFINDED>" counts as missing. Readers that
 // return text return a per-thread buffer that their next call overwrites.

@@ -38,6 +38,24 @@ TickWindow tickWindow(double value, float visibleRange, int32_t step, int32_t ma
     return window;
 }
 
+MarkSpan visibleMarks(double from, double to, int dir, double pitch, double reach, double top,
+                      double bottom) {
+    MarkSpan span;
+    const double length = dir < 0 ? from - to : to - from;
+    if (!(pitch >= MarkSpan::kFinestPitch) || !(length >= 0) || !std::isfinite(length)) {
+        return span;
+    }
+    // Distances from `from` at which a mark still meets the visible part.
+    const double a = dir < 0 ? from - bottom - reach : top - reach - from;
+    const double b = dir < 0 ? from - top + reach : bottom + reach - from;
+    const double lo = std::max(0.0, a);
+    const double hi = std::min(length, b);
+    if (!(lo <= hi)) return span;
+    span.first = int64_t(std::ceil(lo / pitch));
+    span.last = int64_t(std::floor(hi / pitch));
+    return span;
+}
+
 MovingTapeFrame::MovingTapeFrame(Canvas& canvas, const gfx::Region* clip, const TapeGeometry& tape,
                                  const TapeScale& scale, double value)
     : canvas_(canvas), k_(scale.k) {

@@ -50,6 +50,21 @@ struct TickWindow {
 
 TickWindow tickWindow(double value, float visibleRange, int32_t step, int32_t margin);
 
+// Marks (dots of a limit band) at from, from + dir * pitch, ... while they
+// do not pass `to`, each reaching `reach` above and below its position:
+// the indexes of those that meet [top, bottom], the part of the tape the
+// box shows. Empty (first > last) when none does, when from lies beyond
+// `to`, or for a pitch under kFinestPitch, whose marks would merge.
+struct MarkSpan {
+    static constexpr double kFinestPitch = 1.0;
+
+    int64_t first = 0;
+    int64_t last = -1;
+};
+
+MarkSpan visibleMarks(double from, double to, int dir, double pitch, double reach, double top,
+                      double bottom);
+
 // Clip set, two containers open: the origin at (edge x, centre line) and
 // moved so that the value lies on the centre line; value v is at y = v * k.
 // Anti-aliased text while the frame is open. The destructor closes the

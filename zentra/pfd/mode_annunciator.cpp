@@ -1,5 +1,8 @@
 #include "zentra/pfd/mode_annunciator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gfx/string_format.h"
 #include "zentra/pfd/pfd_slots.h"
 #include "zentra/simdata/snapshot_getters.h"
@@ -56,15 +59,17 @@ void ModeAnnunciator::paint(PfdPaint& p) const {
         !p.styles.isTransparent(kStyleFmaBackground)) {
         c.fillRectangle(p.styles.brush(kStyleFmaBackground), box.x, box.y, box.width, box.height);
     }
-    // No columns means nothing to divide the box into.
-    if (a.fmaColumns <= 0) return;
-    const float cw = box.width / float(a.fmaColumns);
+    // No columns means nothing to divide the box into; columns narrower
+    // than a logical unit could not be told apart.
+    const int columns = int(std::min<float>(float(a.fmaColumns), std::fabs(box.width)));
+    if (columns <= 0) return;
+    const float cw = box.width / float(columns);
     gfx::StringFormat format;
     format.setAlignment(gfx::StringAlignment::Center);
     format.setLineAlignment(gfx::StringAlignment::Near);
     const gfx::Pen* pen = p.styles.pen(kStyleFmaLines);
-    for (int col = 0; col < a.fmaColumns; ++col) {
-        if (col < a.fmaColumns - 1) {
+    for (int col = 0; col < columns; ++col) {
+        if (col < columns - 1) {
             const float x = box.x + float(col + 1) * cw;
             c.drawLine(pen, x, box.y, x, box.bottom());
         }

@@ -101,8 +101,17 @@ void SpeedTape::drawBands(PfdPaint& p, const MovingTapeFrame& frame, const TickW
     const double min = settings_.speedMin;
     const double half = double(window.half);
     const float h = settings_.scaleHeight;
-    // A scale height that is not positive would never reach the band's end.
-    const bool dotsUsable = h > 0;
+    // Only dots within the ticks' window are visited, however far the band
+    // reaches.
+    const double top = frame.y(u + half);
+    const double bottom = frame.y(u - half);
+    const auto dots = [&](float e, float f, int dir, float w, const gfx::Brush* brush) {
+        const MarkSpan span = visibleMarks(e, f, dir, 2.0 * h, h, top, bottom);
+        float y = span.first == 0 ? e : float(e + dir * 2.0 * h * double(span.first));
+        for (int64_t i = span.first; i <= span.last; ++i, y += float(dir) * 2 * h) {
+            c.fillRectangle(brush, 0, dir < 0 ? y - h : y, w, h);
+        }
+    };
 
     const double maxSpeed = MaximumSpeed();
     const LimitBand maxShape = settings_.maxSpeedShape;
@@ -113,10 +122,8 @@ void SpeedTape::drawBands(PfdPaint& p, const MovingTapeFrame& frame, const TickW
         if (maxShape == LimitBand::Line || maxShape == LimitBand::Scale) {
             c.drawLine(p.styles.pen(kStyleMaxSpeedPen), w, e, w, f);
         }
-        if ((maxShape == LimitBand::Dots || maxShape == LimitBand::Scale) && dotsUsable) {
-            for (float y = e; y >= f; y -= 2 * h) {
-                c.fillRectangle(p.styles.brush(kStyleMaxSpeedFill), 0, y - h, w, h);
-            }
+        if (maxShape == LimitBand::Dots || maxShape == LimitBand::Scale) {
+            dots(e, f, -1, w, p.styles.brush(kStyleMaxSpeedFill));
         }
     }
 
@@ -129,10 +136,8 @@ void SpeedTape::drawBands(PfdPaint& p, const MovingTapeFrame& frame, const TickW
         if (minShape == LimitBand::Line || minShape == LimitBand::Scale) {
             c.drawLine(p.styles.pen(kStyleMinSpeedPen), w, e, w, f);
         }
-        if ((minShape == LimitBand::Dots || minShape == LimitBand::Scale) && dotsUsable) {
-            for (float y = e; y <= f; y += 2 * h) {
-                c.fillRectangle(p.styles.brush(kStyleMinSpeedFill), 0, y, w, h);
-            }
+        if (minShape == LimitBand::Dots || minShape == LimitBand::Scale) {
+            dots(e, f, 1, w, p.styles.brush(kStyleMinSpeedFill));
         }
     }
 }

@@ -52,7 +52,7 @@ class StoreCommand : public ::testing::Test {
 };
 
 TEST_F(StoreCommand, PackThenUnpackGivesTheTextBack) {
-    const std::string text = "[PFD]\r\nSizeX=640\r\n; comment\n\xB0 degree\n";
+    const std::string text = "[PFD]\r\nSizeX=640\r\n; comment\n; \xB0 degree\n";
     const std::string plain = write("f16.ini", text);
     ASSERT_EQ(run({"pack", plain, dir + "/F16.bin"}), 0) << err.str();
     const std::string store = readAll(dir + "/F16.bin");
@@ -120,9 +120,9 @@ TEST_F(StoreCommand, UnpackReadsOnlyWhatTheModuleReads) {
 
 TEST_F(StoreCommand, PackReplacesAnExistingStoreWhole) {
     const std::string store = write("F16.bin", "old store");
-    const std::string plain = write("c.ini", "[A]\nk=v\n");
+    const std::string plain = write("c.ini", "[PFD]\nSizeX=640\n");
     ASSERT_EQ(run({"pack", plain, store}), 0);
-    EXPECT_EQ(readAll(store).size(), 10u);
+    EXPECT_EQ(readAll(store).size(), 18u);
     EXPECT_EQ(files(), (std::vector<std::string>{"F16.bin", "c.ini"}));
 }
 
@@ -157,7 +157,7 @@ TEST_F(StoreCommand, CheckListsUnreadKeysAndDefaultedValues) {
         ":3: [Test] Colour: \"AMBRE\": unknown colour word, reads black",
         ":4: [Test] Shape: \"LONG_DIAMOND\": name not accepted for this key (accepted: NONE, "
         "LINE, TRIANGLE, LINE_TRIANGLE, SQUARE, CIRCLE, DIAMOND), the default is used",
-        ":5: [Test] Visbile: no display reads this key",
+        ":5: [Test] Visbile: no display reads this key; did you mean Visible?",
         ":6: [Test] Visible: \"maybe\": not a boolean word (YES, TRUE, 1, ON, NO, FALSE, 0, OFF), "
         "the default 1 is used",
         ":7: [Test] Size: repeats the key of line 2; only the first is read",
@@ -167,6 +167,59 @@ TEST_F(StoreCommand, CheckListsUnreadKeysAndDefaultedValues) {
     };
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(err.str().empty());
+}
+
+// Findings that lines of the output contain, in order.
+void expectFindings(const std::string& output, const std::vector<std::string>& parts) {
+    std::istringstream in(output);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), parts.size() + 1) << output;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_NE(lines[i].find(parts[i]), std::string::npos) << lines[i];
+    }
+}
+
+TEST_F(StoreCommand, CheckTellsMisshapenValuesSlipsAndKeysOtherSettingsRead) {
+    const std::string plain = write("pfd.ini",
+                                    "[PFD]\n"
+                                    "SpeedTapeBox=30,300,180\n"
+                                    "SpeedWindowBox=20;455;160;545\n"
+                                    "AttitudeShape=ROUND\n"
+                                    "AttitudeCenter=500,500\n"
+                                    "OMIPosition=5,,6\n"
+                                    "SkyColour=RED\n"
+                                    "FMAColumns=2147483647\n"
+                                    "[PDF]\n"
+                                    "SizeX=500\n");
+    EXPECT_EQ(run({"check", plain}), 1);
+    expectFindings(
+        out.str(),
+        {"2: [PFD] SpeedTapeBox: \"30,300,180\": a box is 4 numbers left,top,right,bottom; 3 "
+         "given, the missing ones read 0",
+         "3: [PFD] SpeedWindowBox: \"20;455;160;545\": box part 1 \"20;455;160;545\" has text "
+         "after its number; numbers are separated by ','",
+         "4: [PFD] AttitudeShape: \"ROUND\": unknown name",
+         "5: [PFD] AttitudeCenter: read only when AttitudeShape is NONE, CIRCLE or OVAL; line 4 "
+         "sets \"ROUND\"",
+         "6: [PFD] OMIPosition: \"5,,6\": point part 2 is empty: one ',' between numbers",
+         "7: [PFD] SkyColour: no display reads this key; did you mean SkyColor?",
+         "8: [PFD] FMAColumns: \"2147483647\": outside the sane range 0..16, reads 16",
+         "10: [PDF] SizeX: no display reads section [PDF]; did you mean [PFD]?"});
+}
+
+TEST_F(StoreCommand, PackRefusesATextTheCheckFaultsUnlessForced) {
+    const std::string plain = write("c.ini", "[PFD]\nSkyColour=RED\nFMAColumns=99\n");
+    const std::string store = dir + "/F16.bin";
+    EXPECT_EQ(run({"pack", plain, store}), 2);
+    expectFindings(err.str(), {"2: [PFD] SkyColour: no display reads this key; did you mean",
+                               "3: [PFD] FMAColumns: \"99\": outside the sane range"});
+    EXPECT_NE(err.str().find("c.ini: 2 findings; not packed"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(store));
+    EXPECT_EQ(run({"pack", "--force", plain, store}), 0) << err.str();
+    std::vector<uint8_t> bytes;
+    for (char c : readAll(store)) bytes.push_back(static_cast<uint8_t>(c));
+    EXPECT_EQ(bytes, zentra::packStore(readAll(plain)));
 }
 
 TEST_F(StoreCommand, CheckOfACleanFileSucceeds) {

@@ -75,17 +75,17 @@ TEST_F(Store, LoadsEveryDisplayFromATemporaryPlainFile) {
 }
 
 TEST_F(Store, ReloadWithoutAPathUsesTheStoreAgain) {
-    writeBytes(store, packStore("[PFD]\nSizeX=1\n"));
+    writeBytes(store, packStore("[PFD]\nSizeX=601\n"));
     ASSERT_TRUE(loadConfigurationStore(store.c_str(), loader()));
-    writeBytes(store, packStore("[PFD]\nSizeX=2\n"));
+    writeBytes(store, packStore("[PFD]\nSizeX=602\n"));
     ASSERT_TRUE(loadConfigurationStore("", loader()));
-    EXPECT_EQ(seenSize, 2);
+    EXPECT_EQ(seenSize, 602);
     EXPECT_STREQ(configurationStorePath(), store.c_str());
     EXPECT_TRUE(pw::recordedBeeps().empty());
 }
 
 TEST_F(Store, RejectsBadStoresWithTheBeepAndLeavesDisplaysAlone) {
-    std::vector<uint8_t> badCheck = packStore("[PFD]\nSizeX=1\n");
+    std::vector<uint8_t> badCheck = packStore("[PFD]\nSizeX=601\n");
     badCheck.back() ^= 0x01;
     std::vector<uint8_t> garbage(kStoreMaxBytes);
     for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 7919 + 13);
@@ -118,7 +118,7 @@ TEST_F(Store, TwoBytesAreAnEmptyConfiguration) {
 }
 
 TEST_F(Store, ReadsNoMoreThanTheLimit) {
-    std::string text = "[PFD]\nSizeX=77\n";
+    std::string text = "[PFD]\nSizeX=677\n";
     text.resize(kStoreMaxText, ';');
     std::vector<uint8_t> bytes = packStore(text);
     ASSERT_EQ(bytes.size(), kStoreMaxBytes);
@@ -126,11 +126,11 @@ TEST_F(Store, ReadsNoMoreThanTheLimit) {
     writeBytes(store, bytes);
     ASSERT_TRUE(loadConfigurationStore(store.c_str(), loader()));
     EXPECT_EQ(seenText.size(), kStoreMaxText);
-    EXPECT_EQ(seenSize, 77);
+    EXPECT_EQ(seenSize, 677);
 }
 
 TEST_F(Store, RefusesPathsItCannotHoldOrWouldOverwrite) {
-    writeBytes(store, packStore("[PFD]\nSizeX=5\n"));
+    writeBytes(store, packStore("[PFD]\nSizeX=605\n"));
     ASSERT_TRUE(loadConfigurationStore(store.c_str(), loader()));
     pw::clearRecordedBeeps();
 
@@ -141,7 +141,7 @@ TEST_F(Store, RefusesPathsItCannotHoldOrWouldOverwrite) {
 
     // A store named like its own temporary file would be overwritten and deleted.
     const std::string dllStore = dir + "/Other.dll";
-    writeBytes(dllStore, packStore("[PFD]\nSizeX=5\n"));
+    writeBytes(dllStore, packStore("[PFD]\nSizeX=605\n"));
     const std::string before = readAll(dllStore);
     EXPECT_FALSE(loadConfigurationStore(dllStore.c_str(), loader()));
     EXPECT_EQ(readAll(dllStore), before);
@@ -159,12 +159,12 @@ TEST_F(Store, FirstLoadUsesTheCurrentDirectoryOnce) {
     char saved[4096];
     pw::getCurrentDirectory(sizeof saved, saved);
     fs::create_directory(dir + "/Calvera");
-    writeBytes(dir + "/Calvera/F16.bin", packStore("[PFD]\nSizeX=9\n"));
+    writeBytes(dir + "/Calvera/F16.bin", packStore("[PFD]\nSizeX=609\n"));
     ASSERT_TRUE(pw::setCurrentDirectory(dir.c_str()));
     EXPECT_TRUE(runFirstStoreLoad(loader()));
     EXPECT_FALSE(runFirstStoreLoad(loader()));  // once only
     pw::setCurrentDirectory(saved);
-    EXPECT_EQ(seenSize, 9);
+    EXPECT_EQ(seenSize, 609);
     EXPECT_EQ(seenFiles.size(), 1u);
     EXPECT_EQ(std::string(configurationStorePath()), dir + "\\Calvera\\F16.bin");
     EXPECT_FALSE(fs::exists(dir + "/Calvera/F16.dll"));
@@ -177,11 +177,11 @@ TEST_F(Store, FailedFirstLoadIsNotRetriedButAReloadIs) {
     EXPECT_FALSE(runFirstStoreLoad(loader()));
     EXPECT_EQ(pw::recordedBeeps(), kFailureBeep);
     fs::create_directory(dir + "/Calvera");
-    writeBytes(dir + "/Calvera/F16.bin", packStore("[PFD]\nSizeX=3\n"));
+    writeBytes(dir + "/Calvera/F16.bin", packStore("[PFD]\nSizeX=603\n"));
     EXPECT_FALSE(runFirstStoreLoad(loader()));
     EXPECT_TRUE(loadConfigurationStore("", loader()));
     pw::setCurrentDirectory(saved);
-    EXPECT_EQ(seenSize, 3);
+    EXPECT_EQ(seenSize, 603);
 }
 
 TEST(StoreCodec, PackedBytesFollowTheKeyAndCheckByte) {

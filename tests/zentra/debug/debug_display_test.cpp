@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/zentra/config/config_file.h"
 #include "tests/zentra/frame/frame_host.h"
 #include "tests/zentra/frame/spy_display.h"
@@ -65,12 +67,15 @@ TEST_F(Debug, RowTextsComeFromCodeAndFromTheHostsNamedVariables) {
 }
 
 TEST_F(Debug, LongTextsAreCutToTheirRow) {
+    // More rows than could be seen are held to the most a gauge shows.
     configure("NumberOfLines=5000\n");
-    EXPECT_EQ(display.rowSize(), 2);
-    display.setRowText(0, "ABC");
+    EXPECT_EQ(display.numberOfLines(), 64);
+    ASSERT_EQ(display.rowSize(), 10000 / 64);
+    const std::string longer(400, 'A');
+    display.setRowText(0, longer.c_str());
     display.setRowText(1, "XY");
-    EXPECT_STREQ(display.rowText(0), "A");
-    EXPECT_STREQ(display.rowText(1), "X");
+    EXPECT_EQ(std::string(display.rowText(0)), longer.substr(0, 10000 / 64 - 1));
+    EXPECT_STREQ(display.rowText(1), "XY");
 }
 
 TEST_F(Debug, NoRowsOrNegativeRowsShowTheTitleAlone) {

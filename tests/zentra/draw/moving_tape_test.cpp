@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/gfx/region.h"
 #include "recording_canvas.h"
@@ -100,6 +101,38 @@ TEST(MovingTapeFrame, ValuesLieOnTheirTicksAndTheFrameIsUndone) {
     expectPoints(records[2].points, {{1, 2}, {3, 4}});
     EXPECT_FALSE(records[2].clip.has_value());
     EXPECT_EQ(rc.graphics->textRenderingHint(), gfx::TextRenderingHint::SingleBitPerPixelGridFit);
+}
+
+TEST(VisibleMarks, OnlyMarksMeetingTheVisiblePartAreVisited) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double from, to;
+        int dir;
+        double pitch;
+        int64_t first, last;  // first > last: none
+    } cases[] = {
+        // Upwards from 350 to 170 every 30, reaching 15: 350 .. 170 all meet [100, 400].
+        {350, 170, -1, 30, 0, 6},
+        // Downwards from far above: only the marks from the window's top on.
+        {-3e6, 500, 1, 2, 1500043, 1500207},
+        {100, 500, 1, 2, 0, 157},
+        {500, 100, 1, 2, 0, -1},   // starts beyond its end
+        {100, 500, 1, 0, 0, -1},   // no spacing
+        {100, 500, 1, -4, 0, -1},  // negative spacing
+        {100, 500, 1, 1e-30, 0, -1},
+        {100, 500, 1, std::nan(""), 0, -1},
+        {100, inf, 1, 2, 0, -1},
+        {1e7, 2e7, 1, 2, 0, -1},  // wholly below the window
+    };
+    for (const auto& c : cases) {
+        const MarkSpan span = visibleMarks(c.from, c.to, c.dir, c.pitch, 15, 100, 400);
+        if (c.first > c.last) {
+            EXPECT_GT(span.first, span.last) << c.from << " " << c.pitch;
+        } else {
+            EXPECT_EQ(span.first, c.first) << c.from << " " << c.pitch;
+            EXPECT_EQ(span.last, c.last) << c.from << " " << c.pitch;
+        }
+    }
 }
 
 }  // namespace
