@@ -10,6 +10,7 @@
 #include "simhost/calculator.h"
 #include "simhost/host_error.h"
 #include "simhost/interpolation.h"
+#include "simhost/mouse_flags.h"
 #include "simhost/panels_table.h"
 #include "simhost/text_words.h"
 
@@ -20,6 +21,7 @@ Simulator* gCurrent = nullptr;
 
 constexpr size_t kMaxText = 255;
 constexpr int kMaxMouseRects = 1024;
+constexpr const char* kNoSuchWindow = "no such window";
 
 double numberOf(const host::ModuleVar& v) {
     switch (v.varType) {
@@ -105,8 +107,8 @@ void Simulator::placeGauges() {
                                 "gauge \"" + p.gauge + "\" has header version " +
                                     std::to_string(proto->version));
             }
-            auto g = std::make_unique<GaugeInstance>(*proto, m, p, panel_.file, wi, w.layout.section,
-                                                     bitmaps_);
+            auto g = std::make_unique<GaugeInstance>(*proto, m, p, panel_.file, wi,
+                                                     w.layout.section, bitmaps_);
             if (g->elementList()) listOwners_[g->elementList()] = g.get();
             w.gauges.push_back(g.get());
             gauges_.push_back(std::move(g));
@@ -144,7 +146,8 @@ void Simulator::resolveEvents() {
                 r.window = findWindow(e.window);
                 if (!r.window) fail("no panel window \"" + e.window + "\" in " + panel_.file);
                 if (r.window->layout.isVc) {
-                    fail("[" + r.window->layout.section + "] shows in view mode 2; it is not opened");
+                    fail("[" + r.window->layout.section +
+                         "] shows in view mode 2; it is not opened");
                 }
                 break;
             case EventKind::Click:
@@ -287,13 +290,17 @@ void Simulator::applyEvent(const ScenarioEvent& e, const ResolvedEvent& r) {
                                    : e.up ? host::kMouseWheelUp
                                           : host::kMouseWheelDown;
             const int steps = click ? 1 : e.steps;
-            std::string detail =
-                r.gauge->label() + " at x=" + std::to_string(e.x) + " y=" + std::to_string(e.y);
-            bool handled = false;
-            if (r.window->shown) {
+            std::string detail = r.gauge->label() + " at x=" + std::to_string(e.x) +
+                                 " y=" + std::to_string(e.y) + " " + mouseFlagNames(flags);
+            // Judged before the click: a click may well close its own window.
+            if (!r.window->shown) {
+                detail += " (window not shown)";
+            } else {
+                const size_t before = events_.events().size();
+                bool handled = false;
                 for (int i = 0; i < steps; ++i) handled |= mouse(*r.gauge, e.x, e.y, flags);
+                detail += handled ? ": " + effectsSince(before) : " (no mouse area)";
             }
-            detail += !r.window->shown ? " (window not shown)" : handled ? "" : " (no mouse area)";
             log(click ? "click" : "wheel", flags, steps, detail);
             break;
         }
@@ -301,6 +308,27 @@ void Simulator::applyEvent(const ScenarioEvent& e, const ResolvedEvent& r) {
             if (gps_) gps_->setNextIndex(static_cast<int32_t>(e.value));
             break;
     }
+}
+
+std::string Simulator::effectsSince(size_t first) const {
+    std::string out;
+    const auto& all = events_.events();
+    for (size_t i = first; i < all.size(); ++i) {
+        const LoggedEvent& e = all[i];
+        std::string what;
+        if (e.kind == "key_event") {
+            what = "event " + std::to_string(e.id);
+            if (e.parameter != 0) what += " (parameter " + std::to_string(e.parameter) + ")";
+        } else if (e.kind == "window_toggle") {
+            what = e.detail == kNoSuchWindow
+                       ? "toggle of window " + std::to_string(e.id) + " (" + kNoSuchWindow + ")"
+                       : (e.parameter ? "opened " : "closed ") + e.detail;
+        } else {
+            continue;
+        }
+        out += (out.empty() ? "" : ", ") + what;
+    }
+    return out.empty() ? "taken, nothing sent" : out;
 }
 
 std::vector<std::pair<size_t, bool>> Simulator::takePanelEvents() {
@@ -405,7 +433,7 @@ int32_t Simulator::isPanelWindowVisible(uint32_t ident) const {
 int32_t Simulator::panelWindowToggle(uint32_t ident) {
     PanelWindow* w = findWindowByIdent(ident);
     if (!w) {
-        log("window_toggle", ident, 0, "no such window");
+        log("window_toggle", ident, 0, kNoSuchWindow);
         return 0;
     }
     setShown(*w, !w->shown);

@@ -28,7 +28,7 @@ namespace simhost {
 
 struct PanelWindow {
     WindowSpec layout;
-    bool shown = false;  // panel windows: visible; VC surfaces: view mode 2
+    bool shown = false;         // panel windows: visible; VC surfaces: view mode 2
     bool hiddenByView = false;  // main panel closed by a turn to the virtual cockpit
     std::vector<GaugeInstance*> gauges;
 };
@@ -116,6 +116,8 @@ class Simulator {
     void setShown(PanelWindow& w, bool shown);
     GaugeInstance* ownerOf(host::ElementHeader* const* list) const;
     void log(const std::string& kind, int64_t id, int64_t parameter, const std::string& detail);
+    // What the gauges sent since event `first`, for a click's detail.
+    std::string effectsSince(size_t first) const;
 
     PanelLayout panel_;
     Scenario scenario_;
