@@ -1,5 +1,7 @@
 #include "simhost/frame_loop.h"
 
+#include "platform/gfx/draw_recording.h"
+
 namespace simhost {
 
 void FrameLoop::service(GaugeInstance& g, int32_t id) {
@@ -15,7 +17,14 @@ void FrameLoop::routine(GaugeInstance& g, host::GaugeRoutine r) {
     r(g.header());
 }
 
+void FrameLoop::waitForRenders() {
+    for (auto& g : sim_.gauges()) {
+        if (auto wait = g->module().waitForRenders) wait();
+    }
+}
+
 void FrameLoop::start() {
+    platform::gfx::setDrawRecordingFrame(0, sim_.timeOfFrame(0));
     auto& gauges = sim_.gauges();
     for (auto& g : gauges) service(*g, host::kConnectToWindow);
     started_ = true;
@@ -49,6 +58,10 @@ void FrameLoop::panelEvents() {
 }
 
 void FrameLoop::step(int64_t frame) {
+    // What the last frame handed to render threads is drawn, and recorded,
+    // under that frame.
+    waitForRenders();
+    platform::gfx::setDrawRecordingFrame(frame, sim_.timeOfFrame(frame));
     sim_.advance(frame);
     panelEvents();
     auto& gauges = sim_.gauges();

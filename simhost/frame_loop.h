@@ -37,6 +37,7 @@ class FrameLoop {
     void service(GaugeInstance& g, int32_t id);
     void routine(GaugeInstance& g, host::GaugeRoutine r);
     void panelEvents();
+    void waitForRenders();
 
     Simulator& sim_;
     bool started_ = false;

@@ -6,6 +6,7 @@
 #include "host/gps_data.h"
 #include "host/radar_variables.h"
 #include "host/shared_data.h"
+#include "platform/gfx/draw_recording.h"
 #include "simhost/aircraft_vars.h"
 #include "simhost/calculator.h"
 #include "simhost/host_error.h"
@@ -221,6 +222,12 @@ void Simulator::applyTracks() {
         }
     }
     derived_.apply(vars_, aircraftValues_);
+}
+
+void Simulator::setCurrentGauge(GaugeInstance* g) {
+    currentGauge_ = g;
+    // Graphics objects made now are this gauge's in the draw recording.
+    platform::gfx::setDrawRecordingGauge(g ? g->label() : std::string());
 }
 
 void Simulator::log(const std::string& kind, int64_t id, int64_t parameter,

@@ -77,7 +77,7 @@ class Simulator {
     int viewMode() const { return viewMode_; }
 
     // The gauge whose code runs now (the source of the events it sends).
-    void setCurrentGauge(GaugeInstance* g) { currentGauge_ = g; }
+    void setCurrentGauge(GaugeInstance* g);
     GaugeInstance* currentGauge() const { return currentGauge_; }
 
     // Mouse on a placed gauge; point in gauge units. True when a mouse area
