@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
                 std::cout << simhost::channelListText();
                 return 0;
             case simhost::CommandAction::Run:
-                return simhost::runSimhost(cl.options, std::cout);
+                return simhost::runSimhost(cl.options, std::cout, std::cerr);
         }
     } catch (const simhost::HostError& e) {
         std::cerr << e.what() << "\n";

@@ -16,6 +16,7 @@
 #include "simhost/host_error.h"
 #include "simhost/png_writer.h"
 #include "simhost/progress_bar.h"
+#include "simhost/run_warnings.h"
 #include "simhost/simulator.h"
 #include "simhost/snapshot_recorder.h"
 #include "simhost/text_words.h"
@@ -30,7 +31,7 @@ constexpr const char* kMainWindowClass = "FS98MAIN";
 
 // Registers the simulator's main window class for the run.
 class MainWindowClass {
-public:
+  public:
     MainWindowClass() { platform::win32::registerWindowClass(kMainWindowClass); }
     ~MainWindowClass() { platform::win32::unregisterWindowClass(kMainWindowClass); }
 };
@@ -46,8 +47,8 @@ std::set<int64_t> captureFrames(const RunOptions& o, const Simulator& sim, doubl
     for (double t : o.atTimes) {
         if (t > duration + 1e-9) {
             char msg[128];
-            std::snprintf(msg, sizeof msg, "simhost: --at: time %g is after the end of the run (%g s)",
-                          t, duration);
+            std::snprintf(msg, sizeof msg,
+                          "simhost: --at: time %g is after the end of the run (%g s)", t, duration);
             throw HostError(msg);
         }
         frames.insert(std::min<int64_t>(static_cast<int64_t>(std::ceil(t * sim.rate() - 1e-9)),
@@ -68,10 +69,9 @@ std::string executableDir() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-int runSimhost(const RunOptions& o, std::ostream& report) {
-    PanelLayout panel = o.panelFile.empty()
-                            ? parsePanel(defaultPanelText(), kDefaultPanelName)
-                            : readPanelFile(o.panelFile);
+int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings) {
+    PanelLayout panel = o.panelFile.empty() ? parsePanel(defaultPanelText(), kDefaultPanelName)
+                                            : readPanelFile(o.panelFile);
     Scenario scenario = o.scenarioFile.empty()
                             ? parseScenario(defaultScenarioText(), kDefaultScenarioName)
                             : readScenarioFile(o.scenarioFile);
@@ -91,7 +91,8 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
     const std::string eventsFile = o.eventsFile.empty() ? o.outDir + "/events.csv" : o.eventsFile;
     std::error_code ec;
     fs::create_directories(o.outDir, ec);
-    if (!fs::is_directory(o.outDir)) throw HostError(o.outDir, 0, "cannot create the output folder");
+    if (!fs::is_directory(o.outDir))
+        throw HostError(o.outDir, 0, "cannot create the output folder");
     // Opened once everything else checked out, so a bad run leaves no file.
     if (!o.recordDrawFile.empty() &&
         platform::gfx::setDrawRecordingFile(o.recordDrawFile) != platform::gfx::Status::Ok) {
@@ -102,6 +103,7 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
     FrameLoop loop(sim);
     ProgressBar progress(sim.lastFrame() + 1, o.progress);
     int pictures = 0;
+    RunWarnings dark;
     loop.start();
     for (int64_t f = 0; f <= sim.lastFrame(); ++f) {
         loop.step(f);
@@ -110,8 +112,10 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
             for (const PanelWindow& w : sim.windows()) {
                 if (!w.shown) continue;
                 WindowPicture pic = composeWindow(w);
-                writeFileAtomically(o.outDir + "/" + pictureName(w, sim.timeOfFrame(f)),
+                const std::string name = pictureName(w, sim.timeOfFrame(f));
+                writeFileAtomically(o.outDir + "/" + name,
                                     encodePng(pic.pixels, pic.width, pic.height));
+                dark.picture(w, name, f);
                 ++pictures;
             }
         }
@@ -126,8 +130,9 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
     char line[256];
     std::snprintf(line, sizeof line, "simhost: %lld frames (%g s at %g per second), %d pictures",
                   static_cast<long long>(sim.lastFrame() + 1), duration, sim.rate(), pictures);
-    report << line << " in " << o.outDir << ", " << sim.eventLog().events().size()
-           << " events in " << eventsFile << "\n";
+    report << line << " in " << o.outDir << ", " << sim.eventLog().events().size() << " events in "
+           << eventsFile << "\n";
+    for (const std::string& w : dark.lines(sim, dataDir)) warnings << w << "\n";
     return 0;
 }
 

@@ -8,7 +8,9 @@
 namespace simhost {
 
 // Returns the exit status (0); throws HostError on bad input or output.
-int runSimhost(const RunOptions& options, std::ostream& report);
+// The summary goes to report; what may have spoiled the pictures goes to
+// warnings, one "warning: ..." line each, without changing the status.
+int runSimhost(const RunOptions& options, std::ostream& report, std::ostream& warnings);
 
 // The folder simhost's executable is in.
 std::string executableDir();

@@ -225,6 +225,11 @@ void Simulator::applyTracks() {
 }
 
 void Simulator::setCurrentGauge(GaugeInstance* g) {
+    // Beeps heard now come from the code that has just run.
+    for (const platform::win32::BeepRecord& b : beepWatch_.take()) {
+        beeps_.push_back({frame_, time_, currentGauge_, b});
+        log("beep", b.frequencyHz, b.durationMs, "");
+    }
     currentGauge_ = g;
     // Graphics objects made now are this gauge's in the draw recording.
     platform::gfx::setDrawRecordingGauge(g ? g->label() : std::string());
@@ -514,7 +519,7 @@ void Simulator::elementListUpdate(host::ElementHeader* const* list) {
 }
 
 void Simulator::elementListPlot(host::ElementHeader* const* list) {
-    if (GaugeInstance* g = ownerOf(list)) g->takeSurfaces();
+    if (GaugeInstance* g = ownerOf(list)) g->takeSurfaces(frame_);
 }
 
 }  // namespace simhost

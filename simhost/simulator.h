@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/gauge_interface.h"
+#include "simhost/beep_watch.h"
 #include "simhost/derived_channels.h"
 #include "simhost/event_log.h"
 #include "simhost/gauge_instance.h"
@@ -31,6 +32,14 @@ struct PanelWindow {
     bool shown = false;         // panel windows: visible; VC surfaces: view mode 2
     bool hiddenByView = false;  // main panel closed by a turn to the virtual cockpit
     std::vector<GaugeInstance*> gauges;
+};
+
+// A beep a module made, and the gauge whose code ran then (null: none).
+struct HeardBeep {
+    int64_t frame = 0;
+    double time = 0.0;
+    GaugeInstance* gauge = nullptr;
+    platform::win32::BeepRecord beep;
 };
 
 struct RunSettings {
@@ -75,6 +84,9 @@ class Simulator {
     double simTime() const { return time_; }
     int64_t frame() const { return frame_; }
     int viewMode() const { return viewMode_; }
+
+    // The beeps heard so far (each also logged as a `beep` event).
+    const std::vector<HeardBeep>& beeps() const { return beeps_; }
 
     // The gauge whose code runs now (the source of the events it sends).
     void setCurrentGauge(GaugeInstance* g);
@@ -143,6 +155,8 @@ class Simulator {
 
     std::vector<std::pair<size_t, bool>> panelEvents_;
     EventLog events_;
+    BeepWatch beepWatch_;
+    std::vector<HeardBeep> beeps_;
     double time_ = 0.0;
     int64_t frame_ = 0;
     GaugeInstance* currentGauge_ = nullptr;
