@@ -2,6 +2,7 @@
 // Hears the beeps the modules make through platform/ while it lives; the
 // simulator takes them after each call into a gauge, so the gauge that beeped
 // is known.
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -20,8 +21,13 @@ class BeepWatch {
     std::vector<platform::win32::BeepRecord> take();
 
   private:
-    std::mutex mutex_;
-    std::vector<platform::win32::BeepRecord> heard_;
+    struct Heard {
+        std::mutex mutex;
+        std::vector<platform::win32::BeepRecord> beeps;
+    };
+    // Shared with the observer: a beep already on its way on another thread
+    // when the watch ends still has somewhere to go.
+    std::shared_ptr<Heard> heard_ = std::make_shared<Heard>();
 };
 
 }  // namespace simhost
