@@ -1,5 +1,6 @@
 #include "simhost/frame_loop.h"
 
+#include "platform/gfx/draw_recording.h"
 #include "platform/win32/sync.h"
 
 namespace simhost {
@@ -18,6 +19,7 @@ void FrameLoop::routine(GaugeInstance& g, host::GaugeRoutine r) {
 }
 
 void FrameLoop::start() {
+    platform::gfx::setDrawRecordingFrame(0, sim_.timeOfFrame(0));
     auto& gauges = sim_.gauges();
     for (auto& g : gauges) service(*g, host::kConnectToWindow);
     started_ = true;
@@ -51,6 +53,9 @@ void FrameLoop::panelEvents() {
 }
 
 void FrameLoop::step(int64_t frame) {
+    // The last frame ended with the threads idle, so what they draw from
+    // here on is recorded under this frame.
+    platform::gfx::setDrawRecordingFrame(frame, sim_.timeOfFrame(frame));
     sim_.advance(frame);
     panelEvents();
     auto& gauges = sim_.gauges();

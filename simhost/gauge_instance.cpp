@@ -193,7 +193,8 @@ void GaugeInstance::resize(int width, int height, ResourceBitmaps& bitmaps) {
     header_.sizeY = height_;
 }
 
-void GaugeInstance::takeSurfaces() {
+void GaugeInstance::takeSurfaces(int64_t frame) {
+    plotted_ = true;
     for (auto& slot : surfaces_) {
         uint32_t& flags = slot->image->header.imageFlags;
         if (flags & host::kImageOnScreen) continue;  // nothing new since the last take
@@ -211,6 +212,10 @@ void GaugeInstance::takeSurfaces() {
             }
         }
         flags |= host::kImageOnScreen;
+        if (firstLitFrame_ < 0 && std::any_of(slot->taken.begin(), slot->taken.end(),
+                                              [](uint32_t p) { return (p & 0xFFFFFFu) != 0; })) {
+            firstLitFrame_ = frame;
+        }
     }
 }
 

@@ -48,6 +48,7 @@ class GaugeInstance {
     host::GaugeHeader* header() { return &header_; }
     host::ElementHeader* const* elementList() const { return header_.elementList; }
     LoadedModule& module() { return *module_; }
+    const LoadedModule& module() const { return *module_; }
     const GaugePlacement& placement() const { return placement_; }
     size_t windowIndex() const { return windowIndex_; }
     const std::string& label() const { return label_; }
@@ -64,10 +65,15 @@ class GaugeInstance {
 
     std::vector<ElementState>& elements() { return elements_; }
     std::vector<std::unique_ptr<SurfaceSlot>>& surfaces() { return surfaces_; }
+    const std::vector<std::unique_ptr<SurfaceSlot>>& surfaces() const { return surfaces_; }
 
     // Takes the picture of every surface whose on-screen mark the gauge has
-    // cleared, and sets the mark again.
-    void takeSurfaces();
+    // cleared, and sets the mark again; `frame` is the host's frame.
+    void takeSurfaces(int64_t frame);
+    // Whether the host was ever asked to take its surfaces, and the first
+    // frame a picture taken from them held anything but black (-1: none).
+    bool plotted() const { return plotted_; }
+    int64_t firstLitFrame() const { return firstLitFrame_; }
 
     // Places the gauge at a new size in window pixels: elements and
     // surfaces scaled anew; each surface keeps its record (the gauge's HDC)
@@ -93,6 +99,8 @@ class GaugeInstance {
     std::vector<std::unique_ptr<std::vector<host::ElementHeader*>>> lists_;
     std::vector<ElementState> elements_;
     std::vector<std::unique_ptr<SurfaceSlot>> surfaces_;
+    bool plotted_ = false;
+    int64_t firstLitFrame_ = -1;
 };
 
 }  // namespace simhost

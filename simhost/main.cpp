@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
                     args.insert(args.end(), argv + 1, argv + argc);
                     return simhost::runZentraTool(args);
                 }
-                return simhost::runSimhost(cl.options, std::cout);
+                return simhost::runSimhost(cl.options, std::cout, std::cerr);
         }
     } catch (const simhost::HostError& e) {
         std::cerr << e.what() << "\n";

@@ -21,6 +21,7 @@
 #include "simhost/picture_set.h"
 #include "simhost/png_writer.h"
 #include "simhost/progress_bar.h"
+#include "simhost/run_warnings.h"
 #include "simhost/simulator.h"
 #include "simhost/text_words.h"
 #include "simhost/whole_file.h"
@@ -48,7 +49,8 @@ std::string executableDir() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-int runSimhost(const RunOptions& o, std::ostream& report, FrameObserver* observer) {
+int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings,
+               FrameObserver* observer) {
     // The snapshot is sampled by the module's own code, which simhost does
     // not hold: taking the option without writing the file would hide that.
     if (!o.snapshotFile.empty() && observer == nullptr) {
@@ -90,6 +92,7 @@ int runSimhost(const RunOptions& o, std::ostream& report, FrameObserver* observe
     FrameLoop loop(sim);
     ProgressBar progress(sim.lastFrame() + 1, o.progress);
     std::set<std::string> pictures;
+    RunWarnings dark;
     loop.start();
     for (int64_t f = 0; f <= sim.lastFrame(); ++f) {
         loop.step(f);
@@ -102,6 +105,7 @@ int runSimhost(const RunOptions& o, std::ostream& report, FrameObserver* observe
                 writeFileAtomically(o.outDir + "/" + name,
                                     encodePng(pic.pixels, pic.width, pic.height));
                 pictures.insert(name);
+                dark.picture(w, name, f);
             }
         }
         progress.update(f + 1);
@@ -121,6 +125,7 @@ int runSimhost(const RunOptions& o, std::ostream& report, FrameObserver* observe
                   static_cast<int>(pictures.size()));
     report << line << " in " << o.outDir << ", " << sim.eventLog().events().size() << " events in "
            << eventsFile << "\n";
+    for (const std::string& w : dark.lines(sim, dataDir)) warnings << w << "\n";
     return 0;
 }
 

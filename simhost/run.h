@@ -10,9 +10,12 @@ namespace simhost {
 
 class FrameObserver;
 
-// Returns the exit status (0); throws HostError on bad input or output. A
+// Returns the exit status (0); throws HostError on bad input or output.
+// The summary goes to report; what may have spoiled the pictures goes to
+// warnings, one "warning: ..." line each, without changing the status. A
 // snapshot file needs an observer that writes it (zentra-tool snapshot).
-int runSimhost(const RunOptions& options, std::ostream& report, FrameObserver* observer = nullptr);
+int runSimhost(const RunOptions& options, std::ostream& report, std::ostream& warnings,
+               FrameObserver* observer = nullptr);
 
 // The folder simhost's executable is in.
 std::string executableDir();

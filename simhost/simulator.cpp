@@ -6,10 +6,12 @@
 #include "host/gps_data.h"
 #include "host/radar_variables.h"
 #include "host/shared_data.h"
+#include "platform/gfx/draw_recording.h"
 #include "simhost/aircraft_vars.h"
 #include "simhost/calculator.h"
 #include "simhost/host_error.h"
 #include "simhost/interpolation.h"
+#include "simhost/mouse_flags.h"
 #include "simhost/panels_table.h"
 #include "simhost/readable_text.h"
 #include "simhost/text_words.h"
@@ -21,6 +23,7 @@ Simulator* gCurrent = nullptr;
 
 constexpr size_t kMaxText = 255;
 constexpr int kMaxMouseRects = 1024;
+constexpr const char* kNoSuchWindow = "no such window";
 
 double numberOf(const host::ModuleVar& v) {
     switch (v.varType) {
@@ -223,6 +226,17 @@ void Simulator::applyTracks() {
     derived_.apply(vars_, aircraftValues_);
 }
 
+void Simulator::setCurrentGauge(GaugeInstance* g) {
+    // Beeps heard now come from the code that has just run.
+    for (const platform::win32::BeepRecord& b : beepWatch_.take()) {
+        beeps_.push_back({frame_, time_, currentGauge_, b});
+        log("beep", b.frequencyHz, b.durationMs, "");
+    }
+    currentGauge_ = g;
+    // Graphics objects made now are this gauge's in the draw recording.
+    platform::gfx::setDrawRecordingGauge(g ? g->label() : std::string());
+}
+
 void Simulator::log(const std::string& kind, int64_t id, int64_t parameter,
                     const std::string& detail) {
     LoggedEvent e;
@@ -290,13 +304,17 @@ void Simulator::applyEvent(const ScenarioEvent& e, const ResolvedEvent& r) {
                                    : e.up ? host::kMouseWheelUp
                                           : host::kMouseWheelDown;
             const int steps = click ? 1 : e.steps;
-            std::string detail =
-                r.gauge->label() + " at x=" + std::to_string(e.x) + " y=" + std::to_string(e.y);
-            bool handled = false;
-            if (r.window->shown) {
+            std::string detail = r.gauge->label() + " at x=" + std::to_string(e.x) +
+                                 " y=" + std::to_string(e.y) + " " + mouseFlagNames(flags);
+            // Judged before the click: a click may well close its own window.
+            if (!r.window->shown) {
+                detail += " (window not shown)";
+            } else {
+                const size_t before = events_.events().size();
+                bool handled = false;
                 for (int i = 0; i < steps; ++i) handled |= mouse(*r.gauge, e.x, e.y, flags);
+                detail += handled ? ": " + effectsSince(before) : " (no mouse area)";
             }
-            detail += !r.window->shown ? " (window not shown)" : handled ? "" : " (no mouse area)";
             log(click ? "click" : "wheel", flags, steps, detail);
             break;
         }
@@ -304,6 +322,27 @@ void Simulator::applyEvent(const ScenarioEvent& e, const ResolvedEvent& r) {
             if (gps_) gps_->setNextIndex(static_cast<int32_t>(e.value));
             break;
     }
+}
+
+std::string Simulator::effectsSince(size_t first) const {
+    std::string out;
+    const auto& all = events_.events();
+    for (size_t i = first; i < all.size(); ++i) {
+        const LoggedEvent& e = all[i];
+        std::string what;
+        if (e.kind == "key_event") {
+            what = "event " + std::to_string(e.id);
+            if (e.parameter != 0) what += " (parameter " + std::to_string(e.parameter) + ")";
+        } else if (e.kind == "window_toggle") {
+            what = e.detail == kNoSuchWindow
+                       ? "toggle of window " + std::to_string(e.id) + " (" + kNoSuchWindow + ")"
+                       : (e.parameter ? "opened " : "closed ") + e.detail;
+        } else {
+            continue;
+        }
+        out += (out.empty() ? "" : ", ") + what;
+    }
+    return out.empty() ? "taken, nothing sent" : out;
 }
 
 std::vector<std::pair<size_t, bool>> Simulator::takePanelEvents() {
@@ -408,7 +447,7 @@ int32_t Simulator::isPanelWindowVisible(uint32_t ident) const {
 int32_t Simulator::panelWindowToggle(uint32_t ident) {
     PanelWindow* w = findWindowByIdent(ident);
     if (!w) {
-        log("window_toggle", ident, 0, "no such window");
+        log("window_toggle", ident, 0, kNoSuchWindow);
         return 0;
     }
     setShown(*w, !w->shown);
@@ -482,7 +521,7 @@ void Simulator::elementListUpdate(host::ElementHeader* const* list) {
 }
 
 void Simulator::elementListPlot(host::ElementHeader* const* list) {
-    if (GaugeInstance* g = ownerOf(list)) g->takeSurfaces();
+    if (GaugeInstance* g = ownerOf(list)) g->takeSurfaces(frame_);
 }
 
 }  // namespace simhost

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/gauge_interface.h"
+#include "simhost/beep_watch.h"
 #include "simhost/derived_channels.h"
 #include "simhost/event_log.h"
 #include "simhost/gauge_instance.h"
@@ -28,9 +29,17 @@ namespace simhost {
 
 struct PanelWindow {
     WindowSpec layout;
-    bool shown = false;  // panel windows: visible; VC surfaces: view mode 2
+    bool shown = false;         // panel windows: visible; VC surfaces: view mode 2
     bool hiddenByView = false;  // main panel closed by a turn to the virtual cockpit
     std::vector<GaugeInstance*> gauges;
+};
+
+// A beep a module made, and the gauge whose code ran then (null: none).
+struct HeardBeep {
+    int64_t frame = 0;
+    double time = 0.0;
+    GaugeInstance* gauge = nullptr;
+    platform::win32::BeepRecord beep;
 };
 
 struct RunSettings {
@@ -76,8 +85,11 @@ class Simulator {
     int64_t frame() const { return frame_; }
     int viewMode() const { return viewMode_; }
 
+    // The beeps heard so far (each also logged as a `beep` event).
+    const std::vector<HeardBeep>& beeps() const { return beeps_; }
+
     // The gauge whose code runs now (the source of the events it sends).
-    void setCurrentGauge(GaugeInstance* g) { currentGauge_ = g; }
+    void setCurrentGauge(GaugeInstance* g);
     GaugeInstance* currentGauge() const { return currentGauge_; }
 
     // Mouse on a placed gauge; point in gauge units. True when a mouse area
@@ -116,6 +128,8 @@ class Simulator {
     void setShown(PanelWindow& w, bool shown);
     GaugeInstance* ownerOf(host::ElementHeader* const* list) const;
     void log(const std::string& kind, int64_t id, int64_t parameter, const std::string& detail);
+    // What the gauges sent since event `first`, for a click's detail.
+    std::string effectsSince(size_t first) const;
 
     PanelLayout panel_;
     Scenario scenario_;
@@ -141,6 +155,8 @@ class Simulator {
 
     std::vector<std::pair<size_t, bool>> panelEvents_;
     EventLog events_;
+    BeepWatch beepWatch_;
+    std::vector<HeardBeep> beeps_;
     double time_ = 0.0;
     int64_t frame_ = 0;
     GaugeInstance* currentGauge_ = nullptr;

@@ -74,6 +74,18 @@ void appendRect(std::string& out, const RectF& r) {
 
 bool isTextKind(DrawKind k) { return k == DrawKind::Text; }
 
+const char* drawTargetName(DrawTarget t) {
+    switch (t) {
+        case DrawTarget::Surface:
+            return "surface";
+        case DrawTarget::Bitmap:
+            return "bitmap";
+        case DrawTarget::Recording:
+            return "recording";
+    }
+    return "unknown";
+}
+
 }  // namespace
 
 const char* drawKindName(DrawKind kind) {
@@ -116,14 +128,26 @@ const char* drawKindName(DrawKind kind) {
     return "unknown";
 }
 
-std::string toJsonLine(const DrawRecord& r) {
+std::string toJsonLine(const DrawRecord& r, const DrawStamp* stamp) {
     std::string out;
     out.reserve(256);
-    out += "{\"kind\":\"";
+    out += '{';
+    if (stamp != nullptr) {
+        out += "\"frame\":" + std::to_string(stamp->frame) + ",\"time\":";
+        appendNumber(out, stamp->time);
+        out += ",\"gauge\":";
+        if (stamp->gauge.empty())
+            out += "null";
+        else
+            appendString(out, stamp->gauge);
+        out += ',';
+    }
+    out += "\"kind\":\"";
     out += drawKindName(r.kind);
-    out += "\",\"source\":";
-    out += std::to_string(r.source);
-    out += ",\"points\":[";
+    out += "\",\"source\":\"";
+    out += drawTargetName(r.target);
+    out += ' ' + std::to_string(r.source);
+    out += "\",\"points\":[";
     for (size_t i = 0; i < r.points.size(); ++i) {
         if (i) out += ',';
         out += '[';

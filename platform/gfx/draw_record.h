@@ -33,9 +33,17 @@ enum class DrawKind : int32_t {
 
 const char* drawKindName(DrawKind kind);
 
+// What a graphics object draws on.
+enum class DrawTarget : int32_t {
+    Surface,    // a host surface (a gauge's HDC)
+    Bitmap,     // an off-screen bitmap, such as a back buffer
+    Recording,  // nothing: a recording graphics object without pixels
+};
+
 struct DrawRecord {
     DrawKind kind = DrawKind::Clear;
     uint32_t source = 0;  // which graphics object drew it (numbered by creation)
+    DrawTarget target = DrawTarget::Surface;  // what that object draws on
     std::vector<PointF> points;
     // Figure sizes for Path / FillPath (points is their concatenation).
     std::vector<int> figureSizes;
@@ -79,8 +87,17 @@ struct DrawRecord {
     int32_t imageHeight = 0;
 };
 
-// One JSON object, no line end (the draw-recording format).
-std::string toJsonLine(const DrawRecord& record);
+// Where in a host's run a record was drawn: the frame, its simulation time
+// and the gauge that made the graphics object (empty: none).
+struct DrawStamp {
+    int64_t frame = 0;
+    double time = 0;
+    std::string gauge;
+};
+
+// One JSON object, no line end (the draw-recording format); the stamp's
+// fields lead when given.
+std::string toJsonLine(const DrawRecord& record, const DrawStamp* stamp = nullptr);
 
 // Receives every primitive of the graphics objects it is attached to. May be
 // called from several render threads at once when shared.

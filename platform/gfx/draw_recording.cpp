@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/gfx/draw_record.h"
 
@@ -13,9 +14,11 @@ namespace {
 class FileRecorder : public DrawObserver {
   public:
     void onDraw(const DrawRecord& record) override {
-        const std::string line = toJsonLine(record);
         std::lock_guard lock(mutex_);
         if (file_ == nullptr) return;
+        stamp_.gauge.clear();
+        if (auto it = makers_.find(record.source); it != makers_.end()) stamp_.gauge = it->second;
+        const std::string line = toJsonLine(record, &stamp_);
         std::fwrite(line.data(), 1, line.size(), file_);
         std::fputc('\n', file_);
     }
@@ -23,6 +26,7 @@ class FileRecorder : public DrawObserver {
     Status open(const std::string& path) {
         std::lock_guard lock(mutex_);
         closeLocked();
+        makers_.clear();
         if (path.empty()) return Status::Ok;
         file_ = std::fopen(path.c_str(), "wb");
         return file_ != nullptr ? Status::Ok : Status::GenericError;
@@ -38,6 +42,24 @@ class FileRecorder : public DrawObserver {
         if (file_ != nullptr) std::fflush(file_);
     }
 
+    void setFrame(int64_t frame, double time) {
+        std::lock_guard lock(mutex_);
+        stamp_.frame = frame;
+        stamp_.time = time;
+    }
+
+    void setGauge(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        gauge_ = name;
+    }
+
+    bool attach(uint32_t source) {
+        std::lock_guard lock(mutex_);
+        if (file_ == nullptr) return false;
+        if (!gauge_.empty()) makers_[source] = gauge_;
+        return true;
+    }
+
   private:
     void closeLocked() {
         if (file_ != nullptr) std::fclose(file_);
@@ -46,6 +68,9 @@ class FileRecorder : public DrawObserver {
 
     std::mutex mutex_;
     std::FILE* file_ = nullptr;
+    DrawStamp stamp_;
+    std::string gauge_;
+    std::unordered_map<uint32_t, std::string> makers_;  // graphics object -> gauge
 };
 
 FileRecorder& recorder() {
@@ -63,5 +88,14 @@ DrawObserver* drawRecordingObserver() {
 }
 
 void flushDrawRecording() { recorder().flush(); }
+
+void setDrawRecordingFrame(int64_t frame, double time) { recorder().setFrame(frame, time); }
+
+void setDrawRecordingGauge(const std::string& name) { recorder().setGauge(name); }
+
+DrawObserver* attachDrawRecording(uint32_t source) {
+    FileRecorder& r = recorder();
+    return r.attach(source) ? &r : nullptr;
+}
 
 }  // namespace platform::gfx

@@ -79,6 +79,7 @@ struct Graphics::Impl {
     int width = 0;
     int height = 0;
     uint32_t source = nextSource++;
+    DrawTarget drawTarget = DrawTarget::Surface;
     std::vector<DrawObserver*> observers;
 
     State st;
@@ -111,6 +112,7 @@ struct Graphics::Impl {
         DrawRecord r;
         r.kind = kind;
         r.source = source;
+        r.target = drawTarget;
         effectiveClip();
         r.clip = cachedClipBounds;
         const auto e = device().elements();
@@ -233,14 +235,16 @@ Status Graphics::create(host::HDC hdc, std::unique_ptr<Graphics>* out) {
     if (!impl->painter->ready()) return Status::InvalidParameter;
     impl->width = hdc->width;
     impl->height = hdc->height;
-    if (DrawObserver* o = drawRecordingObserver()) impl->observers.push_back(o);
+    if (DrawObserver* o = attachDrawRecording(impl->source)) impl->observers.push_back(o);
     out->reset(new Graphics(std::move(impl)));
     return Status::Ok;
 }
 
 Status Graphics::create(Bitmap* bitmap, std::unique_ptr<Graphics>* out) {
     if (bitmap == nullptr || !bitmap->valid()) return Status::InvalidParameter;
-    return create(bitmap->surface(), out);
+    const Status s = create(bitmap->surface(), out);
+    if (s == Status::Ok) (*out)->impl_->drawTarget = DrawTarget::Bitmap;
+    return s;
 }
 
 Status Graphics::createRecording(int width, int height, DrawObserver* observer,
@@ -249,8 +253,9 @@ Status Graphics::createRecording(int width, int height, DrawObserver* observer,
     auto impl = std::make_unique<Impl>();
     impl->width = width;
     impl->height = height;
+    impl->drawTarget = DrawTarget::Recording;
     if (observer != nullptr) impl->observers.push_back(observer);
-    if (DrawObserver* o = drawRecordingObserver(); o != nullptr && o != observer)
+    if (DrawObserver* o = attachDrawRecording(impl->source); o != nullptr && o != observer)
         impl->observers.push_back(o);
     out->reset(new Graphics(std::move(impl)));
     return Status::Ok;

@@ -8,6 +8,7 @@ namespace {
 struct BeepLog {
     std::mutex mutex;
     std::vector<BeepRecord> beeps;
+    BeepObserver observer;
 };
 
 BeepLog& beepLog() {
@@ -18,8 +19,15 @@ BeepLog& beepLog() {
 }  // namespace
 
 bool beep(uint32_t frequencyHz, uint32_t durationMs) {
-    std::lock_guard lock(beepLog().mutex);
-    beepLog().beeps.push_back({frequencyHz, durationMs});
+    const BeepRecord record{frequencyHz, durationMs};
+    BeepObserver observer;
+    {
+        std::lock_guard lock(beepLog().mutex);
+        beepLog().beeps.push_back(record);
+        observer = beepLog().observer;
+    }
+    // Outside the lock: the observer may well look at the recorded beeps.
+    if (observer) observer(record);
     return true;
 }
 
@@ -31,6 +39,11 @@ std::vector<BeepRecord> recordedBeeps() {
 void clearRecordedBeeps() {
     std::lock_guard lock(beepLog().mutex);
     beepLog().beeps.clear();
+}
+
+void setBeepObserver(BeepObserver observer) {
+    std::lock_guard lock(beepLog().mutex);
+    beepLog().observer = std::move(observer);
 }
 
 }  // namespace platform::win32

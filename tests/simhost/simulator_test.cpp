@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/radar_variables.h"
 #include "simhost/aircraft_vars.h"
@@ -117,7 +119,10 @@ TEST(Simulator, MouseEventsReachTheMouseAreas) {
               "0.3 click Window00 \"fixture_gauges!test gauge\" 2 42\n"
               "0.4 click 0 gauge00 60 2\n"
               "0.5 wheel 0 gauge00 20 20 up 2\n"
-              "0.6 click 10104 gauge00 30 20\n");
+              "0.6 click 10104 gauge00 30 20\n"
+              "0.7 open 10104\n"
+              "0.8 click 10104 gauge00 60 44\n"
+              "0.9 click 10104 gauge00 60 44\n");
     r.all();
     auto clicks = r.events("key_event", 70100);
     ASSERT_EQ(clicks.size(), 1u);
@@ -126,10 +131,27 @@ TEST(Simulator, MouseEventsReachTheMouseAreas) {
     EXPECT_EQ(clicks[0]->source, "Window00/gauge00 fixture_gauges!Test Gauge");
     EXPECT_EQ(r.events("key_event", 70300).size(), 1u);  // an area with an event id
     EXPECT_EQ(r.events("key_event", 70101).size(), 2u);
-    auto logged = r.events("click");
-    ASSERT_EQ(logged.size(), 4u);
-    EXPECT_NE(logged[2]->detail.find("(no mouse area)"), std::string::npos);
-    EXPECT_NE(logged[3]->detail.find("(window not shown)"), std::string::npos);
+
+    // Each click or wheel row names its flags and says what the gauge did.
+    const std::string at = "Window00/gauge00 fixture_gauges!Test Gauge at ";
+    const std::string popup = "Window01/gauge00 fixture_gauges!Test Gauge at x=60 y=44 left_single";
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"click", at + "x=30 y=20 left_single: event 70100 (parameter 30020)"},
+        {"click", at + "x=2 y=42 left_single: event 70300"},
+        {"click", at + "x=60 y=2 left_single (no mouse area)"},
+        {"wheel", at + "x=20 y=20 wheel_up: event 70101, event 70101"},
+        {"click",
+         "Window01/gauge00 fixture_gauges!Test Gauge at x=30 y=20 left_single "
+         "(window not shown)"},
+        // A click that closes its own window had an effect.
+        {"click", popup + ": closed Window01"},
+        {"click", popup + " (window not shown)"},
+    };
+    std::vector<std::pair<std::string, std::string>> logged;
+    for (const LoggedEvent& e : r.sim.eventLog().events()) {
+        if (e.kind == "click" || e.kind == "wheel") logged.emplace_back(e.kind, e.detail);
+    }
+    EXPECT_EQ(logged, expected);
 }
 
 TEST(Simulator, HostOperationsAnswerFromTheScenario) {

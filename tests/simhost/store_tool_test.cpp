@@ -101,7 +101,7 @@ TEST_F(StoreTool, ARunInProcessRefusesASnapshotItCannotWrite) {
     options.snapshotFile = (dir_ / "s.csv").string();
     options.progress = false;
     std::ostringstream report;
-    EXPECT_THROW(simhost::runSimhost(options, report), simhost::HostError);
+    EXPECT_THROW(simhost::runSimhost(options, report, report), simhost::HostError);
     EXPECT_FALSE(fs::exists(dir_ / "s.csv"));
     EXPECT_FALSE(fs::exists(dir_ / "out"));
 }

@@ -33,7 +33,7 @@ int runSnapshotCommand(const std::vector<std::string>& args, std::ostream& out, 
             return 2;
         }
         SnapshotRecorder recorder(cl.options.snapshotFile);
-        return simhost::runSimhost(cl.options, out, &recorder);
+        return simhost::runSimhost(cl.options, out, err, &recorder);
     } catch (const simhost::HostError& e) {
         err << e.what() << "\n";
     } catch (const std::exception& e) {

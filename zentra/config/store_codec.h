@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "host/config_store.h"
+
 namespace zentra {
 
-inline constexpr size_t kStoreKeyLength = 30;
-inline constexpr size_t kStoreMaxBytes = 40960;  // the loader reads no more
+inline constexpr size_t kStoreKeyLength = host::kConfigStoreKeyLength;
+inline constexpr size_t kStoreMaxBytes = host::kConfigStoreMaxBytes;  // the loader reads no more
 inline constexpr size_t kStoreMaxText = kStoreMaxBytes - 2;
 inline constexpr uint8_t kStoreHeaderByte = 0x01;  // format 1; the loader ignores it
 

@@ -27,3 +27,19 @@ TEST(Beep, KeepsEveryBeepFromManyThreads) {
     for (auto& t : threads) t.join();
     EXPECT_EQ(pw::recordedBeeps().size(), 400u);
 }
+
+TEST(Beep, ObserverSeesEachBeepAfterItIsRecordedUntilRemoved) {
+    pw::clearRecordedBeeps();
+    std::vector<pw::BeepRecord> seen;
+    size_t recordedWhenSeen = 0;
+    pw::setBeepObserver([&](const pw::BeepRecord& b) {
+        seen.push_back(b);
+        recordedWhenSeen = pw::recordedBeeps().size();  // no lock held: no deadlock
+    });
+    pw::beep(440, 300);
+    EXPECT_EQ(recordedWhenSeen, 1u);
+    pw::setBeepObserver({});
+    pw::beep(880, 10);
+    EXPECT_EQ(seen, (std::vector<pw::BeepRecord>{{440, 300}}));
+    EXPECT_EQ(pw::recordedBeeps().size(), 2u);
+}
