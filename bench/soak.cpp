@@ -8,6 +8,7 @@
 // the spread of the frame times. Exit status 1 when the memory at the end is
 // more than 1 MB above the memory after the first minute.
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +59,14 @@ long residentKb() {
     return -1;
 }
 
+// Bytes the allocator has handed out and not had back, from its arenas and
+// from mmap (large blocks move between the two as its threshold adapts):
+// unlike the resident size, free pages it keeps do not count.
+long heapInUseKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+}
+
 using ParseNowFn = int32_t (*)();
 
 ParseNowFn findParseNow(simhost::Simulator& sim) {
@@ -70,10 +79,18 @@ ParseNowFn findParseNow(simhost::Simulator& sim) {
 }
 
 struct Totals {
+    // Filled in place: sized and written before the first measurement, so
+    // the soak's own record does not grow the memory it measures.
     std::vector<double> frameMs;
+    size_t frames = 0;
     double simulated = 0.0;
     long afterMinuteKb = -1;
     long endKb = -1;  // at the last frame, gauges still connected
+    long heapAfterMinuteKb = -1;
+    long heapEndKb = -1;
+    // Heap in use at the last frame of each pass: the same moment of the
+    // flight, so a leak shows as a rising line.
+    std::vector<long> heapAtPassEndKb;
     int reloads = 0;
     int passes = 0;
 };
@@ -93,15 +110,26 @@ void flyPass(const std::string& scenarioText, const std::string& modulesDir, dou
         const auto begin = std::chrono::steady_clock::now();
         loop.step(f);
         const auto end = std::chrono::steady_clock::now();
-        t.frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        if (t.frames < t.frameMs.size()) {
+            t.frameMs[t.frames++] = std::chrono::duration<double, std::milli>(end - begin).count();
+        }
         if (nextReload < std::size(kReloadTimes) && sim.simTime() >= kReloadTimes[nextReload]) {
             if (parseNow != nullptr) t.reloads += parseNow() != 0;
             ++nextReload;
         }
         t.simulated += 1.0 / sim.rate();
-        if (t.afterMinuteKb < 0 && t.simulated >= kMinuteSeconds) t.afterMinuteKb = residentKb();
+        if (t.afterMinuteKb < 0 && t.simulated >= kMinuteSeconds) {
+            t.afterMinuteKb = residentKb();
+            t.heapAfterMinuteKb = heapInUseKb();
+        }
     }
-    if (t.simulated >= limit) t.endKb = residentKb();
+    if (t.simulated >= limit) {
+        t.endKb = residentKb();
+        t.heapEndKb = heapInUseKb();
+    }
+    if (static_cast<size_t>(t.passes) < t.heapAtPassEndKb.size()) {
+        t.heapAtPassEndKb[static_cast<size_t>(t.passes)] = heapInUseKb();
+    }
     loop.finish();
     ++t.passes;
 }
@@ -136,6 +164,9 @@ int main(int argc, char** argv) {
     }
     Totals t;
     const double limit = hours * 3600.0;
+    // Every simulated second has 18 frames, every pass one more (frame 0).
+    t.frameMs.assign(static_cast<size_t>(limit * 19.0) + 64, 0.0);
+    t.heapAtPassEndKb.assign(static_cast<size_t>(limit / 90.0) + 2, 0);
     try {
         while (t.simulated < limit) flyPass(scenario, binDir + "/modules", limit, t);
     } catch (const simhost::HostError& e) {
@@ -144,6 +175,8 @@ int main(int argc, char** argv) {
     }
     dlclose(zentra);
     const long endKb = t.endKb;
+    t.frameMs.resize(t.frames);
+    t.heapAtPassEndKb.resize(std::min(t.heapAtPassEndKb.size(), static_cast<size_t>(t.passes)));
     platform::win32::unregisterWindowClass("FS98MAIN");
 
     std::printf("soak: %.0f simulated s, %zu frames, %d passes, %d reloads\n", t.simulated,
@@ -151,6 +184,11 @@ int main(int argc, char** argv) {
     std::printf(
         "resident memory: start %ld kB, after 1 min %ld kB, end %ld kB (end - 1 min: %+ld kB)\n",
         startKb, t.afterMinuteKb, endKb, endKb - t.afterMinuteKb);
+    std::printf("heap in use: after 1 min %ld kB, end %ld kB (end - 1 min: %+ld kB)\n",
+                t.heapAfterMinuteKb, t.heapEndKb, t.heapEndKb - t.heapAfterMinuteKb);
+    std::printf("heap in use at the end of each pass, kB:");
+    for (long kb : t.heapAtPassEndKb) std::printf(" %ld", kb);
+    std::printf("\n");
     std::printf("frame time ms: min %.3f, median %.3f, p99 %.3f, max %.3f\n",
                 percentile(t.frameMs, 0.0), percentile(t.frameMs, 0.5), percentile(t.frameMs, 0.99),
                 percentile(t.frameMs, 1.0));
