@@ -7,6 +7,8 @@
 // memory at the start, after the first simulated minute and at the end, and
 // the spread of the frame times. Exit status 1 when the memory at the end is
 // more than 1 MB above the memory after the first minute.
+// Under AddressSanitizer the memory figures mean nothing (quarantine);
+// its leak check at exit is what counts there.
 #include <dlfcn.h>
 #include <malloc.h>
 
