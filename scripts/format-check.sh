@@ -5,13 +5,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
-bad=()
-for f in "${files[@]}"; do
-  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
+# One clang-format for all files; each misformatted spot is an error line
+# "FILE:LINE:COL: error: code should be clang-formatted".
+report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1 || true)
+mapfile -t bad < <(grep -oE '^[^:[:space:]]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1 | sort -u)
 if ((${#bad[@]})); then
   printf '%s\n' "${bad[@]}"
   echo "format-check: ${#bad[@]} of ${#files[@]} files need clang-format -i" >&2
   exit 1
+fi
+if grep -q . <<<"$report"; then
+  echo "$report" >&2
+  echo "format-check: clang-format failed" >&2
+  exit 2
 fi
 echo "format-check: ${#files[@]} files formatted"
