@@ -1,5 +1,5 @@
 # Convenience targets; the scripts under scripts/ do the work.
-.PHONY: all build test run test-asan test-tsan bench clean
+.PHONY: all build test run test-asan test-tsan bench format-check clean
 
 all: build
 
@@ -21,6 +21,9 @@ test-tsan:
 bench:
 	BUILD_DIR=build-bench scripts/build.sh
 	for b in build-bench/bin/bench_*; do $$b; done
+
+format-check:
+	scripts/format-check.sh
 
 clean:
 	rm -rf build build-asan build-tsan build-bench out
