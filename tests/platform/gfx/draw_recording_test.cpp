@@ -61,7 +61,7 @@ TEST(DrawRecordingTest, FileGetsOneLinePerPrimitiveOfGraphicsMadeWhileOn) {
     ASSERT_EQ(setDrawRecordingFile(path), Status::Ok);
     ASSERT_NE(drawRecordingObserver(), nullptr);
 
-    testing::Canvas raster(20, 20);  // raster graphics feed the file too
+    gfx_test::Canvas raster(20, 20);  // raster graphics feed the file too
     Pen pen(0xFF000000, 1);
     raster.g->drawLine(&pen, 0, 0, 10, 10);
     before->drawLine(&pen, 0, 0, 1, 1);  // made before recording started: not written
