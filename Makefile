@@ -1,5 +1,5 @@
 # Convenience targets; the scripts under scripts/ do the work.
-.PHONY: all build test run test-asan test-tsan bench clean
+.PHONY: all build test run test-asan test-tsan bench fuzz fuzz-bounded clean
 
 all: build
 
@@ -22,5 +22,13 @@ bench:
 	BUILD_DIR=build-bench scripts/build.sh
 	for b in build-bench/bin/bench_*; do $$b; done
 
+# Each fuzz target for FUZZ_SECONDS; fuzz-bounded runs a fixed number of inputs.
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/fuzz.sh time $(FUZZ_SECONDS)
+
+fuzz-bounded:
+	scripts/fuzz-bounded.sh
+
 clean:
-	rm -rf build build-asan build-tsan build-bench out
+	rm -rf build build-asan build-tsan build-bench build-fuzz out
