@@ -2,7 +2,8 @@
 """Include layering check: every source folder includes only from the folders
 its layer may use (docs/architecture.md). Static libraries link whatever the
 final program happens to hold, so a wrong include can build; this check
-fails on it.
+fails on it. Headers under a detail/ folder are private to the folder that
+holds it.
 
 Usage: check_layers.py SOURCE_DIR    check the tree, exit 1 on a violation
        check_layers.py --self-test   check the checker on a small tree
@@ -34,13 +35,6 @@ RULES = {
     "simhost": ["host", "platform"],
 }
 
-# simhost files that still include module code. The store and snapshot
-# tools are moving out of simhost; empty this list as they go.
-SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE = {
-    "simhost/store_command.cpp",
-    "simhost/snapshot_recorder.cpp",
-}
-
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -68,6 +62,14 @@ def resolve(root, including, written, quoted):
     return path
 
 
+def private_owner(path):
+    """The folder a private header (under a detail/ folder) belongs to, or None."""
+    parts = path.split("/")
+    if "detail" not in parts[:-1]:
+        return None
+    return "/".join(parts[: parts.index("detail")])
+
+
 def source_files(root):
     for top in sorted({folder.split("/")[0] for folder in RULES}):
         for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
@@ -80,7 +82,6 @@ def source_files(root):
 def check(root):
     """Every problem found, one line each."""
     problems = []
-    exceptions_used = set()
     for path in source_files(root):
         folder = rule_folder(path)
         if folder is None:
@@ -94,27 +95,29 @@ def check(root):
                 if not m:
                     continue
                 target = resolve(root, path, m.group(2), m.group(1) == '"')
-                if target is None or any(target.startswith(a + "/") for a in allowed):
+                if target is None:
                     continue
-                if path in SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE:
-                    exceptions_used.add(path)
+                owner = private_owner(target)
+                if owner is not None and not path.startswith(owner + "/"):
+                    problems.append(
+                        f"{path}:{number}: includes {target}, private to {owner}"
+                    )
+                    continue
+                if any(target.startswith(a + "/") for a in allowed):
                     continue
                 problems.append(
                     f"{path}:{number}: includes {target}; {folder} may include only from "
                     f"{', '.join(allowed)}"
                 )
-    for path in sorted(SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE - exceptions_used):
-        problems.append(
-            f"{path}: no longer includes module code (or is gone): remove it from "
-            "SIMHOST_FILES_STILL_INCLUDING_MODULE_CODE in scripts/check_layers.py"
-        )
     return problems
 
 
 def self_test():
     files = {
         "host/gauge.h": "",
-        "platform/gfx/canvas.h": '#include "host/gauge.h"\n',
+        "platform/gfx/canvas.h": '#include "host/gauge.h"\n#include "detail/cairo.h"\n',
+        "platform/gfx/detail/cairo.h": "",
+        "zentra/draw/canvas.cpp": '#include "platform/gfx/detail/cairo.h"\n',
         "zentra/draw/text.h": "#include <string>\n",
         "zentra/draw/bad.cpp": '#include "zentra/draw/text.h"\n#include "zentra/pfd/pfd.h"\n',
         "zentra/config/reader.cpp": '#include "zentra/draw/text.h"\n',
@@ -128,7 +131,6 @@ def self_test():
         "zentra/host_access/host.cpp": "",
         "zentra/simdata/data.cpp": "",
         "zentra/extra/thing.cpp": "",
-        "simhost/store_command.cpp": '#include "zentra/config/reader.h"\n',
         "simhost/main.cpp": '#include "platform/gfx/canvas.h"\n#include "zentra/pfd/pfd.h"\n',
     }
     with tempfile.TemporaryDirectory() as root:
@@ -144,7 +146,7 @@ def self_test():
             "zentra/frame/display.h:1",  # frame includes the shell, angle brackets too
             "zentra/nd/nd.cpp:1",  # one instrument includes another, by a relative path
             "simhost/main.cpp:2",  # simhost includes module code
-            "simhost/snapshot_recorder.cpp",  # a listed exception that is gone
+            "zentra/draw/canvas.cpp:1",  # a library's private header from outside it
         ]
     )
     if found != expected:

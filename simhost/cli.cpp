@@ -1,11 +1,10 @@
 #include "simhost/cli.h"
 
-#include "simhost/store_command.h"
-
 #include <functional>
 #include <vector>
 
 #include "simhost/host_error.h"
+#include "simhost/readable_text.h"
 #include "simhost/text_words.h"
 
 namespace simhost {
@@ -24,7 +23,7 @@ struct OptionSpec {
 
 double positiveNumber(const std::string& option, const std::string& v) {
     auto n = parseNumber(v);
-    if (!n || *n <= 0.0) bad(option, "expected a number above 0, got \"" + v + "\"");
+    if (!n || *n <= 0.0) bad(option, "expected a number above 0, got " + inQuotes(v));
     return *n;
 }
 
@@ -34,29 +33,46 @@ const std::vector<OptionSpec>& options() {
          [](RunOptions& o, const std::string& v) { o.panelFile = v; }},
         {"--scenario", "FILE", "scenario file (default: the built-in default scenario)",
          [](RunOptions& o, const std::string& v) { o.scenarioFile = v; }},
-        {"--out", "DIR", "folder for pictures and logs (default: out)",
+        {"--out", "DIR",
+         "folder for pictures and logs, created when missing; it keeps only this run's "
+         "pictures of the panel's windows (default: out)",
          [](RunOptions& o, const std::string& v) { o.outDir = v; }},
         {"--at", "T1,T2,...",
-         "write the window pictures at these simulation times, in seconds "
-         "(default, without --every: at the end of the run)",
+         "write the window pictures at these simulation times, in seconds; may be given "
+         "again to add times (default, without --every: at the end of the run)",
          [](RunOptions& o, const std::string& v) {
-             o.atTimes.clear();
              size_t start = 0;
              while (true) {
                  const size_t comma = v.find(',', start);
                  const std::string part = v.substr(start, comma - start);
                  auto t = parseNumber(part);
-                 if (!t || *t < 0.0) bad("--at", "bad time \"" + part + "\"");
+                 if (!t || *t < 0.0) bad("--at", "bad time " + inQuotes(part));
                  o.atTimes.push_back(*t);
                  if (comma == std::string::npos) break;
                  start = comma + 1;
              }
          }},
-        {"--every", "N", "write the window pictures every N frames",
+        {"--every", "Ns|Nf",
+         "write the window pictures every N seconds of simulation time (5s, 0.5s, or a bare "
+         "5) or every N frames (90f)",
          [](RunOptions& o, const std::string& v) {
-             auto n = parseInteger(v);
-             if (!n || *n < 1) bad("--every", "expected a whole number of frames, got \"" + v + "\"");
-             o.every = *n;
+             o.everySeconds = 0.0;
+             o.everyFrames = 0;
+             if (!v.empty() && v.back() == 'f') {
+                 auto n = parseInteger(std::string_view(v).substr(0, v.size() - 1));
+                 if (!n || *n < 1)
+                     bad("--every", "expected a whole number of frames, got " + inQuotes(v));
+                 o.everyFrames = *n;
+                 return;
+             }
+             const std::string_view seconds =
+                 !v.empty() && v.back() == 's' ? std::string_view(v).substr(0, v.size() - 1) : v;
+             auto t = parseNumber(seconds);
+             if (!t || *t <= 0.0) {
+                 bad("--every",
+                     "expected seconds above 0 (5s) or frames (90f), got " + inQuotes(v));
+             }
+             o.everySeconds = *t;
          }},
         {"--events", "FILE", "event log, CSV (default: DIR/events.csv)",
          [](RunOptions& o, const std::string& v) { o.eventsFile = v; }},
@@ -77,7 +93,7 @@ const std::vector<OptionSpec>& options() {
          [](RunOptions& o, const std::string& v) { o.recordDrawFile = v; }},
         {"--snapshot", "FILE",
          "write every zentra snapshot value by its getter name at each captured frame to FILE "
-         "as CSV",
+         "as CSV (the run goes through zentra-tool snapshot)",
          [](RunOptions& o, const std::string& v) { o.snapshotFile = v; }},
         {"--no-progress", nullptr, "never show the progress bar",
          [](RunOptions& o, const std::string&) { o.progress = false; }},
@@ -113,14 +129,19 @@ CommandLine parseCommandLine(int argc, char** argv) {
             if (arg == s.name) option = &s;
         }
         if (!option) {
-            throw HostError("simhost: unknown " + std::string(arg.rfind("-", 0) == 0 ? "option " : "argument ") +
-                            "\"" + arg + "\" (simhost --help lists the options)");
+            throw HostError("simhost: unknown " +
+                            std::string(arg.rfind("-", 0) == 0 ? "option " : "argument ") +
+                            inQuotes(arg) + " (simhost --help lists the options)");
         }
         if (option->value && !inlineValue) {
             if (i + 1 >= argc) bad(arg, std::string("needs a value (") + option->value + ")");
             value = argv[++i];
         } else if (!option->value && inlineValue) {
             bad(arg, "takes no value");
+        }
+        // An empty value would quietly mean the default, or name no file.
+        if (option->value && value.empty()) {
+            bad(arg, std::string("empty value; expected ") + option->value);
         }
         option->apply(cl.options, value);
     }
@@ -140,19 +161,27 @@ std::string helpText() {
         "options:\n";
     for (const OptionSpec& s : options()) {
         std::string head = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
-        if (head.size() < 24) head.resize(24, ' ');
-        else head += "\n" + std::string(24, ' ');
+        if (head.size() < 24)
+            head.resize(24, ' ');
+        else
+            head += "\n" + std::string(24, ' ');
         out += head + s.help + "\n";
     }
-    out += "  --help                print this text\n"
-           "\n"
-           "commands:\n"
-           "  channels              list the scenario channels, their units and tokens\n"
-           + storeHelpText() +
-           "\n"
-           "Exit status: 0 done; 2 bad input (one line on stderr names the file, line and\n"
-           "problem; nothing is half written). Formats: docs/simhost.md, docs/panel.md,\n"
-           "docs/scenario.md.\n";
+    out +=
+        "  --help                print this text\n"
+        "\n"
+        "commands:\n"
+        "  channels              list the scenario channels, their units and tokens\n"
+        "  store pack|unpack|check FILES\n"
+        "                        zentra-tool's configuration store commands\n"
+        "                        (zentra-tool store --help)\n"
+        "\n"
+        "Values are never empty. Outputs are checked before the first frame; missing\n"
+        "folders on their way are created.\n"
+        "\n"
+        "Exit status: 0 done; 1 a store check found something; 2 bad input (one line\n"
+        "on stderr names the file, line and problem; nothing is half written).\n"
+        "Formats: docs/simhost.md, docs/panel.md, docs/scenario.md.\n";
     return out;
 }
 

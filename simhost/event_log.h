@@ -30,8 +30,4 @@ class EventLog {
     std::vector<LoggedEvent> events_;
 };
 
-// Writes bytes to path through a temporary file and a rename, so a reader
-// never sees a half-written file. Throws HostError.
-void writeFileAtomically(const std::string& path, const std::string& bytes);
-
 }  // namespace simhost

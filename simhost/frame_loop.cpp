@@ -1,5 +1,7 @@
 #include "simhost/frame_loop.h"
 
+#include "platform/win32/sync.h"
+
 namespace simhost {
 
 void FrameLoop::service(GaugeInstance& g, int32_t id) {
@@ -60,11 +62,14 @@ void FrameLoop::step(int64_t frame) {
     for (auto& g : gauges) {
         if (!sim_.windows()[g->windowIndex()].shown) continue;
         service(*g, host::kPreDraw);
-        // A picture drawn by a render thread is complete before it is taken.
-        if (auto wait = g->module().waitForRenders) wait();
+        // A picture drawn by a module's thread is complete before it is
+        // taken, and the same on every run.
+        platform::win32::waitForIdleThreads();
         routine(*g, g->header()->draw);
         service(*g, host::kPostDraw);
     }
+    // The frame ends with the modules' threads idle, whatever woke them.
+    platform::win32::waitForIdleThreads();
 }
 
 void FrameLoop::finish() {

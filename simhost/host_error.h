@@ -5,14 +5,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "simhost/readable_text.h"
+
 namespace simhost {
 
 class HostError : public std::runtime_error {
   public:
     // "file:line: problem"; line 0 leaves the line out, an empty file both.
+    // Whatever the input held, the message is one readable line.
     HostError(const std::string& file, int line, const std::string& problem)
-        : std::runtime_error(format(file, line, problem)) {}
-    explicit HostError(const std::string& problem) : std::runtime_error(problem) {}
+        : std::runtime_error(readable(format(file, line, problem))) {}
+    explicit HostError(const std::string& problem) : std::runtime_error(readable(problem)) {}
 
   private:
     static std::string format(const std::string& file, int line, const std::string& problem) {

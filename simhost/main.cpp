@@ -2,15 +2,21 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "simhost/channel_list.h"
 #include "simhost/cli.h"
 #include "simhost/host_error.h"
+#include "simhost/readable_text.h"
 #include "simhost/run.h"
-#include "simhost/store_command.h"
+#include "simhost/store_tool.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "store") return simhost::runStoreCommand(argc - 2, argv + 2);
+    // Store commands and snapshot runs need the module's own code: zentra-tool
+    // has it, simhost does not.
+    if (argc > 1 && std::string(argv[1]) == "store") {
+        return simhost::runZentraTool(std::vector<std::string>(argv + 1, argv + argc));
+    }
     try {
         const simhost::CommandLine cl = simhost::parseCommandLine(argc, argv);
         switch (cl.action) {
@@ -21,13 +27,18 @@ int main(int argc, char** argv) {
                 std::cout << simhost::channelListText();
                 return 0;
             case simhost::CommandAction::Run:
+                if (!cl.options.snapshotFile.empty()) {
+                    std::vector<std::string> args = {"snapshot"};
+                    args.insert(args.end(), argv + 1, argv + argc);
+                    return simhost::runZentraTool(args);
+                }
                 return simhost::runSimhost(cl.options, std::cout);
         }
     } catch (const simhost::HostError& e) {
         std::cerr << e.what() << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "simhost: " << e.what() << "\n";
+        std::cerr << simhost::readable(std::string("simhost: ") + e.what()) << "\n";
         return 2;
     }
     return 0;

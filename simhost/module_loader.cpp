@@ -6,6 +6,7 @@
 
 #include "platform/win32/resources.h"
 #include "simhost/host_error.h"
+#include "simhost/readable_text.h"
 #include "simhost/text_words.h"
 
 namespace simhost {
@@ -24,8 +25,7 @@ std::string LoadedModule::gaugeNames() const {
     std::string out;
     for (int i = 0; i < host::kMaxGaugesPerModule && linkage->gauges[i]; ++i) {
         if (!out.empty()) out += ", ";
-        out +=
-            std::string("\"") + (linkage->gauges[i]->name ? linkage->gauges[i]->name : "") + "\"";
+        out += inQuotes(linkage->gauges[i]->name ? linkage->gauges[i]->name : "");
     }
     return out.empty() ? "none" : out;
 }
@@ -67,7 +67,7 @@ LoadedModule& ModuleLoader::load(const std::string& name, const std::string& fil
     }
     const std::string path = findFile(name);
     if (path.empty()) {
-        throw HostError(file, line, "module \"" + name + "\" not found in " + dir_);
+        throw HostError(file, line, "module " + inQuotes(name) + " not found in " + dir_);
     }
     auto m = std::make_unique<LoadedModule>();
     m->name = name;
@@ -76,21 +76,21 @@ LoadedModule& ModuleLoader::load(const std::string& name, const std::string& fil
     if (!m->handle) {
         const char* why = dlerror();
         throw HostError(file, line,
-                        "module \"" + name + "\" cannot be loaded: " + (why ? why : "?"));
+                        "module " + inQuotes(name) + " cannot be loaded: " + (why ? why : "?"));
     }
     m->linkage = static_cast<host::Linkage*>(dlsym(m->handle, "Linkage"));
     m->imports = static_cast<host::ImportTable*>(dlsym(m->handle, "ImportTable"));
     if (!m->linkage || !m->imports) {
         const char* missing = !m->linkage ? "Linkage" : "ImportTable";
         dlclose(m->handle);
-        throw HostError(file, line, "module \"" + name + "\" does not export " + missing);
+        throw HostError(file, line, "module " + inQuotes(name) + " does not export " + missing);
     }
     if (m->imports->panels.key != host::kImportPanelsKey) {
         dlclose(m->handle);
-        throw HostError(file, line, "module \"" + name + "\": ImportTable does not start with 0xF");
+        throw HostError(file, line,
+                        "module " + inQuotes(name) + ": ImportTable does not start with 0xF");
     }
     m->imports->panels.table = table_;
-    m->waitForRenders = reinterpret_cast<void (*)()>(dlsym(m->handle, "WaitForRenders"));
     m->base = platform::win32::moduleOf(m->linkage);
     modules_.push_back(std::move(m));
     return *modules_.back();

@@ -1,11 +1,11 @@
 #include "simhost/panel_file.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "simhost/host_error.h"
+#include "simhost/readable_text.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 namespace {
@@ -33,7 +33,7 @@ std::vector<std::string> splitCommas(std::string_view s) {
 int intField(const Reader& r, const std::string& text, const char* what, int min) {
     auto v = parseInteger(text);
     if (!v || *v < min || *v > 100000) {
-        r.fail(std::string("bad ") + what + " \"" + text + "\"");
+        r.fail(std::string("bad ") + what + " " + inQuotes(text));
     }
     return static_cast<int>(*v);
 }
@@ -60,6 +60,13 @@ GaugePlacement parseGauge(const Reader& r, const std::string& key, std::string_v
     }
     g.module = std::string(trimBlanks(parts[0].substr(0, bang)));
     g.gauge = std::string(trimBlanks(parts[0].substr(bang + 1)));
+    // A control byte would end the name early where it meets C strings.
+    for (const std::string* name : {&g.module, &g.gauge}) {
+        for (char c : *name) {
+            if (static_cast<unsigned char>(c) < 0x20)
+                r.fail("control character in " + inQuotes(*name));
+        }
+    }
     if (parts.size() < 3) r.fail("gauge needs a position: module!gauge, x, y[, w[, h]]");
     if (parts.size() > 5) r.fail("too many fields after the gauge name");
     g.x = intField(r, parts[1], "x", -100000);
@@ -120,8 +127,8 @@ PanelLayout parsePanel(std::string_view text, const std::string& fileName) {
         if (eq == std::string_view::npos) r.fail("expected key=value");
         const std::string key = lowerCase(trimBlanks(line.substr(0, eq)));
         const std::string_view value = trimBlanks(line.substr(eq + 1));
-        if (!current) r.fail("\"" + key + "\" before any [WindowNN] or [VCockpitNN] section");
-        if (!keysSeen.insert(key).second) r.fail("key \"" + key + "\" given twice");
+        if (!current) r.fail(inQuotes(key) + " before any [WindowNN] or [VCockpitNN] section");
+        if (!keysSeen.insert(key).second) r.fail("key " + inQuotes(key) + " given twice");
         std::string rest;
         if (isPrefixed(key, "gauge", &rest)) {
             current->gauges.push_back(parseGauge(r, key, value));
@@ -137,7 +144,7 @@ PanelLayout parsePanel(std::string_view text, const std::string& fileName) {
             if (current->isVc) r.fail("a virtual-cockpit surface has no ident");
             auto v = parseInteger(value);
             if (!v || *v < 0 || *v > 0xFFFFFFFFll)
-                r.fail("bad ident \"" + std::string(value) + "\"");
+                r.fail("bad ident " + inQuotes(std::string(value)));
             current->ident = static_cast<uint32_t>(*v);
             identGiven.back() = true;
         } else if (key == "visible") {
@@ -155,12 +162,13 @@ PanelLayout parsePanel(std::string_view text, const std::string& fileName) {
             uint32_t rgb = 0;
             for (const std::string& p : parts) {
                 auto v = parseInteger(p);
-                if (!v || *v < 0 || *v > 255) r.fail("colour part \"" + p + "\" is not 0 to 255");
+                if (!v || *v < 0 || *v > 255)
+                    r.fail("colour part " + inQuotes(p) + " is not 0 to 255");
                 rgb = (rgb << 8) | static_cast<uint32_t>(*v);
             }
             current->background = rgb;
         } else {
-            r.fail("unknown key \"" + key + "\"");
+            r.fail("unknown key " + inQuotes(key));
         }
     }
     finishSection();
@@ -176,11 +184,7 @@ PanelLayout parsePanel(std::string_view text, const std::string& fileName) {
 }
 
 PanelLayout readPanelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw HostError(path, 0, "cannot read the panel file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parsePanel(text.str(), path);
+    return parsePanel(readWholeFile(path, "cannot read the panel file"), path);
 }
 
 }  // namespace simhost

@@ -9,16 +9,19 @@
 #include "platform/gfx/draw_recording.h"
 #include "platform/win32/paths.h"
 #include "platform/win32/window_lookup.h"
+#include "simhost/capture_frames.h"
 #include "simhost/compositor.h"
 #include "simhost/embedded_defaults.h"
-#include "simhost/event_log.h"
 #include "simhost/frame_loop.h"
+#include "simhost/frame_observer.h"
 #include "simhost/host_error.h"
+#include "simhost/output_paths.h"
+#include "simhost/picture_set.h"
 #include "simhost/png_writer.h"
 #include "simhost/progress_bar.h"
 #include "simhost/simulator.h"
-#include "simhost/snapshot_recorder.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 
@@ -30,35 +33,10 @@ constexpr const char* kMainWindowClass = "FS98MAIN";
 
 // Registers the simulator's main window class for the run.
 class MainWindowClass {
-public:
+  public:
     MainWindowClass() { platform::win32::registerWindowClass(kMainWindowClass); }
     ~MainWindowClass() { platform::win32::unregisterWindowClass(kMainWindowClass); }
 };
-
-std::string pictureName(const PanelWindow& w, double time) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%08.3f", time);
-    return lowerCase(w.layout.section) + "-" + t + ".png";
-}
-
-std::set<int64_t> captureFrames(const RunOptions& o, const Simulator& sim, double duration) {
-    std::set<int64_t> frames;
-    for (double t : o.atTimes) {
-        if (t > duration + 1e-9) {
-            char msg[128];
-            std::snprintf(msg, sizeof msg, "simhost: --at: time %g is after the end of the run (%g s)",
-                          t, duration);
-            throw HostError(msg);
-        }
-        frames.insert(std::min<int64_t>(static_cast<int64_t>(std::ceil(t * sim.rate() - 1e-9)),
-                                        sim.lastFrame()));
-    }
-    if (o.every > 0) {
-        for (int64_t f = o.every; f <= sim.lastFrame(); f += o.every) frames.insert(f);
-    }
-    if (o.atTimes.empty() && o.every == 0) frames.insert(sim.lastFrame());
-    return frames;
-}
 
 }  // namespace
 
@@ -68,10 +46,14 @@ std::string executableDir() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-int runSimhost(const RunOptions& o, std::ostream& report) {
-    PanelLayout panel = o.panelFile.empty()
-                            ? parsePanel(defaultPanelText(), kDefaultPanelName)
-                            : readPanelFile(o.panelFile);
+int runSimhost(const RunOptions& o, std::ostream& report, FrameObserver* observer) {
+    // The snapshot is sampled by the module's own code, which simhost does
+    // not hold: taking the option without writing the file would hide that.
+    if (!o.snapshotFile.empty() && observer == nullptr) {
+        throw HostError(o.snapshotFile, 0, "--snapshot is written by zentra-tool snapshot");
+    }
+    PanelLayout panel = o.panelFile.empty() ? parsePanel(defaultPanelText(), kDefaultPanelName)
+                                            : readPanelFile(o.panelFile);
     Scenario scenario = o.scenarioFile.empty()
                             ? parseScenario(defaultScenarioText(), kDefaultScenarioName)
                             : readScenarioFile(o.scenarioFile);
@@ -87,32 +69,34 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
     MainWindowClass mainWindow;
 
     Simulator sim(std::move(panel), std::move(scenario), settings);
-    const std::set<int64_t> captures = captureFrames(o, sim, duration);
+    const std::set<int64_t> captures = captureFrames(o, sim.rate(), sim.lastFrame(), duration);
     const std::string eventsFile = o.eventsFile.empty() ? o.outDir + "/events.csv" : o.eventsFile;
-    std::error_code ec;
-    fs::create_directories(o.outDir, ec);
-    if (!fs::is_directory(o.outDir)) throw HostError(o.outDir, 0, "cannot create the output folder");
+    std::vector<OutputPath> outputs = {{o.outDir, "--out", true}, {eventsFile, "--events"}};
+    if (!o.snapshotFile.empty()) outputs.push_back({o.snapshotFile, "--snapshot"});
+    if (!o.recordDrawFile.empty()) outputs.push_back({o.recordDrawFile, "--record-draw"});
+    checkOutputs(outputs, {o.panelFile, o.scenarioFile});
+    makeOutputFolders(outputs);
     // Opened once everything else checked out, so a bad run leaves no file.
     if (!o.recordDrawFile.empty() &&
         platform::gfx::setDrawRecordingFile(o.recordDrawFile) != platform::gfx::Status::Ok) {
         throw HostError(o.recordDrawFile, 0, "cannot write the draw recording (--record-draw)");
     }
 
-    SnapshotRecorder snapshots(o.snapshotFile);
     FrameLoop loop(sim);
     ProgressBar progress(sim.lastFrame() + 1, o.progress);
-    int pictures = 0;
+    std::set<std::string> pictures;
     loop.start();
     for (int64_t f = 0; f <= sim.lastFrame(); ++f) {
         loop.step(f);
-        snapshots.frame(sim, f, captures.count(f) != 0);
+        if (observer) observer->frame(sim, f, captures.count(f) != 0);
         if (captures.count(f)) {
             for (const PanelWindow& w : sim.windows()) {
                 if (!w.shown) continue;
                 WindowPicture pic = composeWindow(w);
-                writeFileAtomically(o.outDir + "/" + pictureName(w, sim.timeOfFrame(f)),
+                const std::string name = pictureName(w.layout.section, sim.timeOfFrame(f));
+                writeFileAtomically(o.outDir + "/" + name,
                                     encodePng(pic.pixels, pic.width, pic.height));
-                ++pictures;
+                pictures.insert(name);
             }
         }
         progress.update(f + 1);
@@ -121,13 +105,17 @@ int runSimhost(const RunOptions& o, std::ostream& report) {
     if (!o.recordDrawFile.empty()) platform::gfx::setDrawRecordingFile("");
     progress.finish();
     sim.eventLog().write(eventsFile);
-    snapshots.finish();
+    if (observer) observer->finish();
+    std::vector<std::string> sections;
+    for (const PanelWindow& w : sim.windows()) sections.push_back(w.layout.section);
+    removeStalePictures(o.outDir, sections, pictures);
 
     char line[256];
     std::snprintf(line, sizeof line, "simhost: %lld frames (%g s at %g per second), %d pictures",
-                  static_cast<long long>(sim.lastFrame() + 1), duration, sim.rate(), pictures);
-    report << line << " in " << o.outDir << ", " << sim.eventLog().events().size()
-           << " events in " << eventsFile << "\n";
+                  static_cast<long long>(sim.lastFrame() + 1), duration, sim.rate(),
+                  static_cast<int>(pictures.size()));
+    report << line << " in " << o.outDir << ", " << sim.eventLog().events().size() << " events in "
+           << eventsFile << "\n";
     return 0;
 }
 

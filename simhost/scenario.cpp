@@ -1,13 +1,15 @@
 #include "simhost/scenario.h"
 
-#include <fstream>
+#include <cmath>
 #include <map>
 #include <sstream>
 
 #include "simhost/aircraft_vars.h"
 #include "simhost/host_error.h"
+#include "simhost/readable_text.h"
 #include "simhost/shared_data_block.h"
 #include "simhost/text_words.h"
+#include "simhost/whole_file.h"
 
 namespace simhost {
 namespace {
@@ -54,20 +56,36 @@ class Parser {
 
     double number(size_t i, const char* what) const {
         auto v = parseNumber(words_[i]);
-        if (!v) fail(std::string("bad ") + what + " \"" + words_[i] + "\"");
+        if (!v) fail(std::string("bad ") + what + " " + inQuotes(words_[i]));
         return *v;
     }
 
     int integer(size_t i, const char* what, long long min, long long max) const {
         auto v = parseInteger(words_[i]);
-        if (!v || *v < min || *v > max) fail(std::string("bad ") + what + " \"" + words_[i] + "\"");
+        if (!v || *v < min || *v > max)
+            fail(std::string("bad ") + what + " " + inQuotes(words_[i]));
         return static_cast<int>(*v);
+    }
+
+    // Integer fields take only the whole numbers they can hold.
+    double sharedValue(const SharedField& field, size_t i) const {
+        const double v = number(i, "value");
+        if (field.type == SharedFieldType::Float) return v;
+        const bool isSigned = field.type == SharedFieldType::Int32;
+        const double lo = isSigned ? -2147483648.0 : 0.0;
+        const double hi = isSigned ? 2147483647.0 : 4294967295.0;
+        if (v != std::trunc(v) || v < lo || v > hi) {
+            fail(std::string(field.name) + " holds whole numbers from " +
+                 std::to_string(static_cast<long long>(lo)) + " to " +
+                 std::to_string(static_cast<long long>(hi)) + ", not " + inQuotes(words_[i]));
+        }
+        return v;
     }
 
     bool onOff(size_t i) const {
         if (words_[i] == "on") return true;
         if (words_[i] == "off") return false;
-        fail("expected on or off, got \"" + words_[i] + "\"");
+        fail("expected on or off, got " + inQuotes(words_[i]));
     }
 
     void parseLine() {
@@ -98,11 +116,11 @@ class Parser {
             } else if (words_[1] == "radar") {
                 s_.publishRadar = on;
             } else {
-                fail("unknown publisher \"" + words_[1] + "\" (shared_data, gps or radar)");
+                fail("unknown publisher " + inQuotes(words_[1]) + " (shared_data, gps or radar)");
             }
         } else {
             auto t = parseNumber(first);
-            if (!t) fail("unknown command \"" + first + "\"");
+            if (!t) fail("unknown command " + inQuotes(first));
             if (*t < 0.0) fail("negative time " + first);
             if (words_.size() < 2) fail("a time needs a command after it");
             parseTimed(*t);
@@ -154,7 +172,7 @@ class Parser {
             }
             const bool known = ch == kPanelLightingChannel || !entries.empty() ||
                                findAircraftVarChannel(ch) != nullptr;
-            if (!known) fail("unknown channel \"" + ch + "\" (simhost channels lists them)");
+            if (!known) fail("unknown channel " + inQuotes(ch) + " (simhost channels lists them)");
             double v = number(3, "value");
             if (ch == kPanelLightingChannel) {
                 track(TrackTarget::PanelLighting, ch, 0, Blend::Step, t).keys.push_back({t, v});
@@ -168,7 +186,8 @@ class Parser {
             expectArgs(2, 2, "TIME text CHANNEL TEXT");
             auto entries = findChannel(words_[2]);
             if (entries.empty() || entries[0]->encoding != Encoding::Text) {
-                fail("unknown text channel \"" + words_[2] + "\" (simhost channels lists them)");
+                fail("unknown text channel " + inQuotes(words_[2]) +
+                     " (simhost channels lists them)");
             }
             TextTrack* tt = nullptr;
             for (TextTrack& x : s_.texts) {
@@ -195,11 +214,11 @@ class Parser {
                 .keys.push_back({t, number(3, "value")});
         } else if (cmd == "shared") {
             expectArgs(2, 2, "TIME shared FIELD VALUE");
-            if (!findSharedField(words_[2]))
-                fail("unknown shared data field \"" + words_[2] + "\"");
+            const SharedField* field = findSharedField(words_[2]);
+            if (!field) fail("unknown shared data field " + inQuotes(words_[2]));
             e.kind = EventKind::Shared;
             e.field = words_[2];
-            e.value = number(3, "value");
+            e.value = sharedValue(*field, 3);
             addEvent(e);
         } else if (cmd == "open" || cmd == "close" || cmd == "toggle") {
             expectArgs(2, 1, "TIME open|close|toggle WINDOW");
@@ -249,7 +268,7 @@ class Parser {
             e.value = integer(2, "waypoint index", 0, 1000000);
             addEvent(e);
         } else {
-            fail("unknown command \"" + cmd + "\"");
+            fail("unknown command " + inQuotes(cmd));
         }
     }
 
@@ -267,11 +286,7 @@ Scenario parseScenario(std::string_view text, const std::string& fileName) {
 }
 
 Scenario readScenarioFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw HostError(path, 0, "cannot read the scenario file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScenario(text.str(), path);
+    return parseScenario(readWholeFile(path, "cannot read the scenario file"), path);
 }
 
 }  // namespace simhost

@@ -11,6 +11,7 @@
 #include "simhost/host_error.h"
 #include "simhost/interpolation.h"
 #include "simhost/panels_table.h"
+#include "simhost/readable_text.h"
 #include "simhost/text_words.h"
 
 namespace simhost {
@@ -97,16 +98,16 @@ void Simulator::placeGauges() {
             const host::GaugeHeader* proto = m.findGauge(p.gauge);
             if (!proto) {
                 throw HostError(panel_.file, p.line,
-                                "module \"" + p.module + "\" has no gauge \"" + p.gauge +
-                                    "\" (it has " + m.gaugeNames() + ")");
+                                "module " + inQuotes(p.module) + " has no gauge " +
+                                    inQuotes(p.gauge) + " (it has " + m.gaugeNames() + ")");
             }
             if (proto->version != host::kGaugeHeaderVersion) {
                 throw HostError(panel_.file, p.line,
-                                "gauge \"" + p.gauge + "\" has header version " +
+                                "gauge " + inQuotes(p.gauge) + " has header version " +
                                     std::to_string(proto->version));
             }
-            auto g = std::make_unique<GaugeInstance>(*proto, m, p, panel_.file, wi, w.layout.section,
-                                                     bitmaps_);
+            auto g = std::make_unique<GaugeInstance>(*proto, m, p, panel_.file, wi,
+                                                     w.layout.section, bitmaps_);
             if (g->elementList()) listOwners_[g->elementList()] = g.get();
             w.gauges.push_back(g.get());
             gauges_.push_back(std::move(g));
@@ -142,16 +143,17 @@ void Simulator::resolveEvents() {
             case EventKind::Close:
             case EventKind::Toggle:
                 r.window = findWindow(e.window);
-                if (!r.window) fail("no panel window \"" + e.window + "\" in " + panel_.file);
+                if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
                 if (r.window->layout.isVc) {
-                    fail("[" + r.window->layout.section + "] shows in view mode 2; it is not opened");
+                    fail("[" + r.window->layout.section +
+                         "] shows in view mode 2; it is not opened");
                 }
                 break;
             case EventKind::Click:
             case EventKind::Wheel:
             case EventKind::Resize: {
                 r.window = findWindow(e.window);
-                if (!r.window) fail("no panel window \"" + e.window + "\" in " + panel_.file);
+                if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
                 const std::string ref = lowerCase(e.gauge);
                 for (GaugeInstance* g : r.window->gauges) {
                     const GaugePlacement& p = g->placement();
@@ -161,7 +163,8 @@ void Simulator::resolveEvents() {
                     }
                 }
                 if (!r.gauge)
-                    fail("no gauge \"" + e.gauge + "\" on [" + r.window->layout.section + "]");
+                    fail("no gauge " + inQuotes(e.gauge) + " on [" + r.window->layout.section +
+                         "]");
                 break;
             }
             case EventKind::NextWaypoint:

@@ -19,7 +19,7 @@ std::optional<std::vector<std::string>> splitWords(std::string_view line);
 std::optional<double> parseNumber(std::string_view text);
 std::optional<long long> parseInteger(std::string_view text);
 
-// Lines of a text, without their line ends.
+// Lines of a text, without their line ends: LF, CRLF or a lone CR.
 std::vector<std::string> splitLines(std::string_view text);
 
 }  // namespace simhost

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/gfx/text_utf8.h"
+#include "platform/gfx/detail/text_utf8.h"
 
 namespace platform::gfx {
 namespace {

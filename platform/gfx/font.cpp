@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/gfx/font_faces.h"
-#include "platform/gfx/text_utf8.h"
+#include "platform/gfx/detail/font_faces.h"
+#include "platform/gfx/detail/text_utf8.h"
 
 namespace platform::gfx {
 

@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "platform/gfx/detail/brush_source.h"
+#include "platform/gfx/detail/cairo_path.h"
+#include "platform/gfx/detail/gfx_init.h"
+#include "platform/gfx/detail/pen_stroke.h"
+#include "platform/gfx/detail/raster_painter.h"
+#include "platform/gfx/detail/region_node.h"
+#include "platform/gfx/detail/text_layout.h"
 #include "platform/gfx/draw_recording.h"
-#include "platform/gfx/gfx_init.h"
-#include "platform/gfx/raster_target.h"
-#include "platform/gfx/region_node.h"
-#include "platform/gfx/text_layout.h"
 
 namespace platform::gfx {
 
-using detail::IntRect;
 using detail::NodePtr;
 using detail::RegionNode;
 
@@ -23,164 +25,11 @@ namespace {
 
 std::atomic<uint32_t> nextSource{1};
 
-// Anchor caps: a filled triangle 4 pen widths wide at its base with its tip
-// on the line's end; the line stops at the base.
-constexpr float kArrowHalfWidth = 2.0f;
-constexpr float kArrowLength = 3.4641016f;  // equilateral: 4 * sqrt(3) / 2
-constexpr double kMiterLimit = 10.0;
-
-cairo_matrix_t toCairo(const Matrix& m) {
-    const auto e = m.elements();
-    cairo_matrix_t c;
-    cairo_matrix_init(&c, e[0], e[1], e[2], e[3], e[4], e[5]);
-    return c;
-}
-
-void setColor(cairo_t* cr, Argb c) {
-    cairo_set_source_rgba(cr, redOf(c) / 255.0, greenOf(c) / 255.0, blueOf(c) / 255.0,
-                          alphaOf(c) / 255.0);
-}
-
-cairo_pattern_t* hatchPattern(const HatchBrush& b) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
-    cairo_surface_flush(s);
-    uint8_t* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    auto premul = [](Argb c) {
-        const uint32_t a = alphaOf(c);
-        auto p = [a](uint32_t v) { return (v * a + 127) / 255; };
-        return (a << 24) | (p(redOf(c)) << 16) | (p(greenOf(c)) << 8) | p(blueOf(c));
-    };
-    const uint32_t fore = premul(b.foreColor()), back = premul(b.backColor());
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const uint32_t v = HatchBrush::patternBit(b.style(), x, y) ? fore : back;
-            std::memcpy(data + size_t(y) * stride + size_t(x) * 4, &v, 4);
-        }
-    cairo_surface_mark_dirty(s);
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
-    cairo_surface_destroy(s);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
-    return p;
-}
-
-// Sets the brush as source; call with the identity matrix in force so that
-// hatch patterns stay on the device pixel grid.
-void setBrush(cairo_t* cr, const Brush& brush) {
-    if (brush.kind() == BrushKind::Solid) {
-        setColor(cr, static_cast<const SolidBrush&>(brush).color());
-    } else {
-        cairo_pattern_t* p = hatchPattern(static_cast<const HatchBrush&>(brush));
-        cairo_set_source(cr, p);
-        cairo_pattern_destroy(p);
-    }
-}
-
 bool validBrush(const Brush* brush) {
     if (brush == nullptr) return false;
     if (brush->kind() == BrushKind::Hatch)
         return HatchBrush::isKnownStyle(static_cast<const HatchBrush*>(brush)->style());
     return brush->kind() == BrushKind::Solid;
-}
-
-void addFigures(cairo_t* cr, const std::vector<PathFigure>& figures) {
-    for (const PathFigure& f : figures) {
-        if (f.points.empty()) continue;
-        cairo_move_to(cr, f.points[0].x, f.points[0].y);
-        for (size_t i = 1; i < f.points.size(); ++i) {
-            if (f.types[i] == PathPointType::Bezier && i + 2 < f.points.size()) {
-                cairo_curve_to(cr, f.points[i].x, f.points[i].y, f.points[i + 1].x,
-                               f.points[i + 1].y, f.points[i + 2].x, f.points[i + 2].y);
-                i += 2;
-            } else {
-                cairo_line_to(cr, f.points[i].x, f.points[i].y);
-            }
-        }
-        if (f.closed) cairo_close_path(cr);
-    }
-}
-
-void addNodePath(cairo_t* cr, const RegionNode& n) {
-    if (n.type == RegionNode::Type::Rect) {
-        cairo_rectangle(cr, n.rect.x, n.rect.y, n.rect.width, n.rect.height);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    } else {
-        addFigures(cr, n.path.figures());
-        cairo_set_fill_rule(cr, n.path.fillMode() == FillMode::Alternate ? CAIRO_FILL_RULE_EVEN_ODD
-                                                                         : CAIRO_FILL_RULE_WINDING);
-    }
-}
-
-// Regions are not anti-aliased: a pixel is in when its centre is.
-cairo_surface_t* renderMask(const NodePtr& n, int w, int h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    switch (n->type) {
-        case RegionNode::Type::Empty:
-            break;
-        case RegionNode::Type::Infinite:
-            cairo_paint(cr);
-            break;
-        case RegionNode::Type::Rect:
-        case RegionNode::Type::Path:
-            addNodePath(cr, *n);
-            cairo_fill(cr);
-            break;
-        case RegionNode::Type::Combine: {
-            cairo_surface_t* l = renderMask(n->left, w, h);
-            cairo_set_source_surface(cr, l, 0, 0);
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_paint(cr);
-            cairo_surface_destroy(l);
-            cairo_surface_t* r = renderMask(n->right, w, h);
-            cairo_operator_t op = CAIRO_OPERATOR_SOURCE;
-            switch (n->mode) {
-                case CombineMode::Replace:
-                    op = CAIRO_OPERATOR_SOURCE;
-                    break;
-                case CombineMode::Intersect:
-                    op = CAIRO_OPERATOR_IN;
-                    break;
-                case CombineMode::Union:
-                    op = CAIRO_OPERATOR_OVER;
-                    break;
-                case CombineMode::Xor:
-                    op = CAIRO_OPERATOR_XOR;
-                    break;
-                case CombineMode::Exclude:
-                    op = CAIRO_OPERATOR_DEST_OUT;
-                    break;
-                case CombineMode::Complement:
-                    op = CAIRO_OPERATOR_OUT;
-                    break;
-            }
-            cairo_set_operator(cr, op);
-            cairo_set_source_surface(cr, r, 0, 0);
-            cairo_paint(cr);
-            cairo_surface_destroy(r);
-            break;
-        }
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    return s;
-}
-
-// Leaves of a chain of intersections, or false when the region is anything else.
-bool intersectionLeaves(const NodePtr& n, std::vector<const RegionNode*>* out) {
-    switch (n->type) {
-        case RegionNode::Type::Rect:
-        case RegionNode::Type::Path:
-            out->push_back(n.get());
-            return true;
-        case RegionNode::Type::Combine:
-            return n->mode == CombineMode::Intersect && intersectionLeaves(n->left, out) &&
-                   intersectionLeaves(n->right, out);
-        default:
-            return false;
-    }
 }
 
 RectF deviceAabb(const Matrix& m, const RectF& r) {
@@ -198,18 +47,6 @@ RectF deviceAabb(const Matrix& m, const RectF& r) {
 
 RectF grow(const RectF& r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
-
-IntRect toIntRect(const RectF& r) {
-    auto clampi = [](double v) { return int(std::clamp(v, -1.0e9, 1.0e9)); };
-    return {clampi(std::floor(r.x)), clampi(std::floor(r.y)), clampi(std::ceil(r.right())),
-            clampi(std::ceil(r.bottom()))};
-}
-
-// World-unit pens scale with the transform; pixel pens keep their width.
-float penDeviceWidth(const Pen& pen, float scale) {
-    const bool pixels = pen.unit() == Unit::Pixel || pen.unit() == Unit::Display;
-    return pixels ? pen.width() : pen.width() * scale;
 }
 
 bool antiAliased(SmoothingMode m) {
@@ -237,9 +74,8 @@ struct Graphics::Impl {
         SmoothingMode smoothing = SmoothingMode::Default;
         TextRenderingHint hint = TextRenderingHint::SystemDefault;
     };
-    enum class ClipMode { None, Direct, Mask, Empty };
 
-    std::unique_ptr<detail::RasterTarget> target;
+    std::unique_ptr<detail::RasterPainter> painter;
     int width = 0;
     int height = 0;
     uint32_t source = nextSource++;
@@ -249,21 +85,9 @@ struct Graphics::Impl {
     std::vector<std::pair<GraphicsContainer, State>> stack;
     GraphicsContainer nextContainer = 1;
 
-    // Clip as last given to cairo.
-    NodePtr appliedClip;
-    unsigned appliedGeneration = 0;
-    ClipMode clipMode = ClipMode::None;
-    cairo_surface_t* mask = nullptr;
-    IntRect clipRect;
-
     // Effective clip, kept while base and local clip stay the same.
     mutable NodePtr cachedBase, cachedLocal, cachedClip;
     mutable std::optional<RectF> cachedClipBounds;
-
-    ~Impl() {
-        detail::CairoLock lock;
-        if (mask != nullptr) cairo_surface_destroy(mask);
-    }
 
     Matrix device() const {
         Matrix d = st.base;
@@ -302,7 +126,7 @@ struct Graphics::Impl {
     static void describePen(DrawRecord* r, const Pen& pen, float scale) {
         r->hasPen = true;
         r->penColor = pen.color();
-        r->penWidth = penDeviceWidth(pen, scale);
+        r->penWidth = detail::penDeviceWidth(pen, scale);
         r->dash = pen.dashPattern();
         r->startCap = pen.startCap();
         r->endCap = pen.endCap();
@@ -320,56 +144,11 @@ struct Graphics::Impl {
         }
     }
 
-    ClipMode applyClip(cairo_t* cr) {
-        const NodePtr& clip = effectiveClip();
-        if (clip == appliedClip && target->generation() == appliedGeneration) return clipMode;
-        appliedClip = clip;
-        appliedGeneration = target->generation();
-        if (mask != nullptr) cairo_surface_destroy(mask);
-        mask = nullptr;
-        cairo_reset_clip(cr);
-        clipRect = target->bounds();
-        if (clip->type == RegionNode::Type::Empty) return clipMode = ClipMode::Empty;
-        if (clip->type == RegionNode::Type::Infinite) return clipMode = ClipMode::None;
-        clipRect = clipRect.intersect(toIntRect(*cachedClipBounds));
-        if (clipRect.empty()) return clipMode = ClipMode::Empty;
-        std::vector<const RegionNode*> leaves;
-        if (intersectionLeaves(clip, &leaves)) {
-            cairo_identity_matrix(cr);
-            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-            for (const RegionNode* leaf : leaves) {
-                cairo_new_path(cr);
-                addNodePath(cr, *leaf);
-                cairo_clip(cr);
-            }
-            return clipMode = ClipMode::Direct;
-        }
-        mask = renderMask(clip, target->width(), target->height());
-        return clipMode = ClipMode::Mask;
-    }
-
     // Runs one raster operation that touches at most deviceBounds.
     void raster(const RectF& deviceBounds, const std::function<void(cairo_t*)>& draw) {
-        if (!target) return;
-        detail::CairoLock lock;
-        cairo_t* cr = target->context();
-        if (cr == nullptr) return;
-        const ClipMode mode = applyClip(cr);
-        if (mode == ClipMode::Empty) return;
-        const IntRect area = toIntRect(deviceBounds).intersect(clipRect);
-        if (area.empty()) return;
-        target->syncIn(area);
-        if (mode == ClipMode::Mask) cairo_push_group(cr);
-        cairo_new_path(cr);
-        cairo_identity_matrix(cr);
-        draw(cr);
-        cairo_new_path(cr);
-        cairo_identity_matrix(cr);
-        if (mode == ClipMode::Mask) {
-            cairo_pop_group_to_source(cr);
-            cairo_mask_surface(cr, mask, 0, 0);
-        }
-        target->syncOut(area);
+        if (!painter) return;
+        const NodePtr& clip = effectiveClip();
+        painter->paint(deviceBounds, clip, cachedClipBounds, draw);
     }
 
     Status stroke(const Pen* pen, const GraphicsPath& path, DrawRecord rec) {
@@ -377,67 +156,15 @@ struct Graphics::Impl {
         const float f = dev.scaleFactor();
         describePen(&rec, *pen, f);
         emit(rec);
-        if (!target || !dev.isInvertible() || path.empty()) return Status::Ok;
-        // Width in world units for cairo; at least one device pixel.
-        float w = penDeviceWidth(*pen, f) / f;
-        if (w * f < 1.0f) w = 1.0f / f;
-        const float margin = float(w * f * kMiterLimit / 2 + w * f * kArrowLength + 2);
-        raster(touchedArea(path, dev, margin), [&](cairo_t* cr) {
-            const cairo_matrix_t cm = toCairo(dev);
-            setColor(cr, pen->color());
+        if (!painter || !dev.isInvertible() || path.empty()) return Status::Ok;
+        const float w = detail::strokeWidth(*pen, f);
+        raster(touchedArea(path, dev, detail::strokeMargin(w, f)), [&](cairo_t* cr) {
+            const cairo_matrix_t cm = detail::toCairo(dev);
+            detail::setColor(cr, pen->color());
             cairo_set_matrix(cr, &cm);
             cairo_set_antialias(
                 cr, antiAliased(st.smoothing) ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-            cairo_set_line_width(cr, w);
-            cairo_set_miter_limit(cr, kMiterLimit);
-            LineCap cap = pen->endCap() == LineCap::ArrowAnchor ? pen->startCap() : pen->endCap();
-            if (cap == LineCap::ArrowAnchor) cap = LineCap::Flat;
-            cairo_set_line_cap(cr, cap == LineCap::Round    ? CAIRO_LINE_CAP_ROUND
-                                   : cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
-                                                            : CAIRO_LINE_CAP_BUTT);
-            cairo_set_line_join(cr, pen->lineJoin() == LineJoin::Round   ? CAIRO_LINE_JOIN_ROUND
-                                    : pen->lineJoin() == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
-                                                                         : CAIRO_LINE_JOIN_MITER);
-            std::vector<double> dashes;
-            for (float d : pen->dashPattern()) dashes.push_back(double(d) * w);
-            cairo_set_dash(cr, dashes.data(), int(dashes.size()), double(pen->dashOffset()) * w);
-
-            // Arrow heads on the open figures' ends; the line stops at the head's base.
-            std::vector<PathFigure> figures = path.figures();
-            std::vector<std::array<PointF, 3>> heads;
-            auto anchor = [&](PathFigure& fig, bool atEnd) {
-                const size_t n = fig.points.size();
-                if (n < 2) return;
-                const size_t tip = atEnd ? n - 1 : 0;
-                PointF p = fig.points[tip];
-                PointF q = p;
-                for (size_t k = 1; k < n && q == p; ++k) q = fig.points[atEnd ? n - 1 - k : k];
-                const double dx = p.x - q.x, dy = p.y - q.y, len = std::hypot(dx, dy);
-                if (len == 0) return;
-                const double ux = dx / len, uy = dy / len;
-                const double hl = std::min<double>(kArrowLength * w, len);
-                const double hw = kArrowHalfWidth * w;
-                const PointF base{float(p.x - ux * hl), float(p.y - uy * hl)};
-                heads.push_back({p, PointF{float(base.x - uy * hw), float(base.y + ux * hw)},
-                                 PointF{float(base.x + uy * hw), float(base.y - ux * hw)}});
-                fig.points[tip] = base;
-            };
-            for (PathFigure& fig : figures) {
-                if (fig.closed) continue;
-                if (pen->endCap() == LineCap::ArrowAnchor) anchor(fig, true);
-                if (pen->startCap() == LineCap::ArrowAnchor) anchor(fig, false);
-            }
-            addFigures(cr, figures);
-            cairo_stroke(cr);
-            cairo_set_dash(cr, nullptr, 0, 0);
-            for (const auto& h : heads) {
-                cairo_move_to(cr, h[0].x, h[0].y);
-                cairo_line_to(cr, h[1].x, h[1].y);
-                cairo_line_to(cr, h[2].x, h[2].y);
-                cairo_close_path(cr);
-            }
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            if (!heads.empty()) cairo_fill(cr);
+            detail::strokeFigures(cr, *pen, path.figures(), w);
         });
         return Status::Ok;
     }
@@ -446,14 +173,14 @@ struct Graphics::Impl {
         describeBrush(&rec, *brush);
         emit(rec);
         const Matrix dev = device();
-        if (!target || !dev.isInvertible() || path.empty()) return Status::Ok;
+        if (!painter || !dev.isInvertible() || path.empty()) return Status::Ok;
         raster(touchedArea(path, dev, 2), [&](cairo_t* cr) {
-            const cairo_matrix_t cm = toCairo(dev);
-            setBrush(cr, *brush);
+            const cairo_matrix_t cm = detail::toCairo(dev);
+            detail::setBrush(cr, *brush);
             cairo_set_matrix(cr, &cm);
             cairo_set_antialias(
                 cr, antiAliased(st.smoothing) ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-            addFigures(cr, path.figures());
+            detail::addFigures(cr, path.figures());
             cairo_set_fill_rule(cr, path.fillMode() == FillMode::Alternate
                                         ? CAIRO_FILL_RULE_EVEN_ODD
                                         : CAIRO_FILL_RULE_WINDING);
@@ -488,7 +215,7 @@ struct Graphics::Impl {
 
     // Device area a call may touch: only the shadowed targets need it tight.
     RectF touchedArea(const GraphicsPath& path, const Matrix& dev, float margin) const {
-        if (!target->shadowed()) return {0, 0, float(target->width()), float(target->height())};
+        if (!painter->shadowed()) return {0, 0, float(painter->width()), float(painter->height())};
         RectF b;
         path.getBounds(&b, &dev);
         return grow(b, margin);
@@ -502,9 +229,8 @@ Status Graphics::create(host::HDC hdc, std::unique_ptr<Graphics>* out) {
     if (out == nullptr || hdc == nullptr || !isValidSurface(*hdc)) return Status::InvalidParameter;
     detail::ensureInitialised();
     auto impl = std::make_unique<Impl>();
-    impl->target = std::make_unique<detail::RasterTarget>(hdc);
-    detail::CairoLock lock;
-    if (impl->target->context() == nullptr) return Status::InvalidParameter;
+    impl->painter = std::make_unique<detail::RasterPainter>(hdc);
+    if (!impl->painter->ready()) return Status::InvalidParameter;
     impl->width = hdc->width;
     impl->height = hdc->height;
     if (DrawObserver* o = drawRecordingObserver()) impl->observers.push_back(o);
@@ -530,9 +256,9 @@ Status Graphics::createRecording(int width, int height, DrawObserver* observer,
     return Status::Ok;
 }
 
-int Graphics::width() const { return impl_->target ? impl_->target->width() : impl_->width; }
-int Graphics::height() const { return impl_->target ? impl_->target->height() : impl_->height; }
-bool Graphics::isRecordingOnly() const { return !impl_->target; }
+int Graphics::width() const { return impl_->painter ? impl_->painter->width() : impl_->width; }
+int Graphics::height() const { return impl_->painter ? impl_->painter->height() : impl_->height; }
+bool Graphics::isRecordingOnly() const { return !impl_->painter; }
 
 Status Graphics::addObserver(DrawObserver* observer) {
     if (observer == nullptr) return Status::InvalidParameter;
@@ -681,19 +407,8 @@ Status Graphics::clear(Argb color) {
     r.clip.reset();
     r.points = corners({0, 0, float(width()), float(height())});
     i.emit(r);
-    if (!i.target) return Status::Ok;
-    detail::CairoLock lock;
-    cairo_t* cr = i.target->context();
-    if (cr == nullptr) return Status::WrongState;
-    cairo_save(cr);
-    cairo_reset_clip(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setColor(cr, color);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    i.target->syncOut(i.target->bounds());
-    return Status::Ok;
+    if (!i.painter) return Status::Ok;
+    return i.painter->clear(color) ? Status::Ok : Status::WrongState;
 }
 
 Status Graphics::drawLine(const Pen* pen, float x1, float y1, float x2, float y2) {
@@ -858,12 +573,12 @@ Status Graphics::fillRegion(const Brush* brush, const Region* region) {
     r.points = corners(b);
     Impl::describeBrush(&r, *brush);
     i.emit(r);
-    if (!i.target) return Status::Ok;
+    if (!i.painter) return Status::Ok;
     // Filled through the clip: the region joins it for this one call.
     const NodePtr saved = i.st.localClip;
     i.st.localClip = detail::combineNodes(saved, dev, CombineMode::Intersect);
     i.raster(b, [&](cairo_t* cr) {
-        setBrush(cr, *brush);
+        detail::setBrush(cr, *brush);
         cairo_rectangle(cr, std::floor(b.x), std::floor(b.y), std::ceil(b.width) + 1,
                         std::ceil(b.height) + 1);
         cairo_fill(cr);
@@ -896,14 +611,14 @@ Status Graphics::drawString(const wchar_t* text, int length, const Font* font, c
     r.bounds = deviceAabb(dev, lay.box);
     Impl::describeBrush(&r, *brush);
     i.emit(r);
-    if (!i.target || !dev.isInvertible() || lay.lines.empty()) return Status::Ok;
+    if (!i.painter || !dev.isInvertible() || lay.lines.empty()) return Status::Ok;
     const auto& m = lay.face->metrics;
     const float unit = lay.em / m.emHeight;
     i.raster(grow(r.bounds, lay.em * dev.scaleFactor() + 2), [&](cairo_t* cr) {
-        const cairo_matrix_t cm = toCairo(dev);
-        setBrush(cr, *brush);
+        const cairo_matrix_t cm = detail::toCairo(dev);
+        detail::setBrush(cr, *brush);
         cairo_set_matrix(cr, &cm);
-        cairo_set_font_face(cr, lay.face->face);
+        cairo_set_font_face(cr, lay.face->face.get());
         cairo_set_font_size(cr, lay.em);
         cairo_set_font_options(cr, detail::fontOptions(int(i.st.hint)));
         cairo_set_antialias(cr, (i.st.hint == TextRenderingHint::SingleBitPerPixel ||
@@ -953,17 +668,16 @@ Status Graphics::drawImage(const Bitmap* image, float x, float y) {
     r.imageWidth = image->width();
     r.imageHeight = image->height();
     i.emit(r);
-    if (!i.target || !dev.isInvertible()) return Status::Ok;
-    detail::CairoLock lock;
-    cairo_surface_t* src = detail::sourceSurface(*image->surface());
+    if (!i.painter || !dev.isInvertible()) return Status::Ok;
+    const detail::SurfacePtr src = detail::sourceSurface(*image->surface());
     if (src == nullptr) return Status::OutOfMemory;
     const auto e = dev.elements();
     const bool onGrid = e[0] == 1 && e[1] == 0 && e[2] == 0 && e[3] == 1 &&
                         std::floor(e[4] + x) == e[4] + x && std::floor(e[5] + y) == e[5] + y;
     i.raster(grow(deviceAabb(dev, rect), 1), [&](cairo_t* cr) {
-        const cairo_matrix_t cm = toCairo(dev);
+        const cairo_matrix_t cm = detail::toCairo(dev);
         cairo_set_matrix(cr, &cm);
-        cairo_set_source_surface(cr, src, x, y);
+        cairo_set_source_surface(cr, src.get(), x, y);
         cairo_pattern_set_filter(cairo_get_source(cr),
                                  onGrid ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
         cairo_set_antialias(cr, onGrid ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
@@ -971,15 +685,11 @@ Status Graphics::drawImage(const Bitmap* image, float x, float y) {
         cairo_fill(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
     });
-    cairo_surface_destroy(src);
     return Status::Ok;
 }
 
 Status Graphics::flush() {
-    if (impl_->target) {
-        detail::CairoLock lock;
-        if (cairo_t* cr = impl_->target->context()) cairo_surface_flush(cairo_get_target(cr));
-    }
+    if (impl_->painter) impl_->painter->flush();
     return Status::Ok;
 }
 

@@ -2,19 +2,15 @@
 
 #include <cairo.h>
 
-#include <cstring>
-
-#include "platform/gfx/gfx_init.h"
-#include "platform/gfx/raster_target.h"
+#include "platform/gfx/detail/cairo_ptr.h"
+#include "platform/gfx/detail/raster_target.h"
 
 namespace platform::gfx {
 
 Status savePng(const host::Surface& surface, const std::string& path) {
-    detail::CairoLock lock;
-    cairo_surface_t* src = detail::sourceSurface(surface);
+    const detail::SurfacePtr src = detail::sourceSurface(surface);
     if (src == nullptr) return Status::InvalidParameter;
-    const cairo_status_t s = cairo_surface_write_to_png(src, path.c_str());
-    cairo_surface_destroy(src);
+    const cairo_status_t s = cairo_surface_write_to_png(src.get(), path.c_str());
     return s == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
 }
 
@@ -25,29 +21,24 @@ Status savePng(const Bitmap& bitmap, const std::string& path) {
 
 Status loadPng(const std::string& path, Bitmap* out) {
     if (out == nullptr) return Status::InvalidParameter;
-    detail::CairoLock lock;
-    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(img);
-        return Status::GenericError;
-    }
-    const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    const detail::SurfacePtr img(cairo_image_surface_create_from_png(path.c_str()));
+    if (cairo_surface_status(img.get()) != CAIRO_STATUS_SUCCESS) return Status::GenericError;
+    const int w = cairo_image_surface_get_width(img.get());
+    const int h = cairo_image_surface_get_height(img.get());
     Bitmap bmp(w, h, host::PixelFormat::Argb32);
-    if (!bmp.valid()) {
-        cairo_surface_destroy(img);
-        return Status::OutOfMemory;
+    if (!bmp.valid()) return Status::OutOfMemory;
+    {
+        // Whatever format cairo loaded, paint it into our 32-bit pixels.
+        const detail::SurfacePtr dst(cairo_image_surface_create_for_data(
+            bmp.pixels(), CAIRO_FORMAT_ARGB32, w, h, bmp.stride()));
+        {
+            const detail::ContextPtr cr(cairo_create(dst.get()));
+            cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr.get(), img.get(), 0, 0);
+            cairo_paint(cr.get());
+        }
+        cairo_surface_flush(dst.get());
     }
-    // Whatever format cairo loaded, paint it into our 32-bit pixels.
-    cairo_surface_t* dst =
-        cairo_image_surface_create_for_data(bmp.pixels(), CAIRO_FORMAT_ARGB32, w, h, bmp.stride());
-    cairo_t* cr = cairo_create(dst);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, img, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(dst);
-    cairo_surface_destroy(dst);
-    cairo_surface_destroy(img);
     *out = std::move(bmp);
     return Status::Ok;
 }

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <set>
 
-#include "platform/gfx/gfx_init.h"
+#include "platform/gfx/detail/gfx_init.h"
 
 namespace platform::gfx {
 namespace {

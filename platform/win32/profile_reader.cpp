@@ -122,10 +122,11 @@ ProfileText parseProfileText(const std::string& text) {
     // A UTF-8 byte order mark is not part of the first line.
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
     for (int line = 1; pos <= text.size(); ++line) {
-        size_t end = text.find('\n', pos);
+        // Lines end with LF, CRLF or a lone CR.
+        size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string::npos) end = text.size();
         const std::string content = trim(text, pos, end);
-        pos = end + 1;
+        pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         if (content.empty() || content[0] == ';') continue;
         if (content[0] == '[') {
             const size_t close = content.find(']');

@@ -1,7 +1,8 @@
 #pragma once
 // Private-profile (INI) reading: "[section]" lines, "key=value" lines, ';'
 // comment lines. Section and key names match without regard to case, the
-// first match wins, blanks around names and values are dropped.
+// first match wins, blanks around names and values are dropped. Lines end
+// with LF, CRLF or a lone CR.
 #include <cstdint>
 #include <string>
 #include <vector>

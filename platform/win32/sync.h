@@ -31,4 +31,11 @@ inline constexpr uint32_t kStillActive = 259;
 // A thread's result once it has ended, kStillActive while it runs.
 bool getExitCodeThread(Handle thread, uint32_t* exitCode);
 
+// For a host that steps the modules offline (simhost calls it at each frame
+// boundary): returns once every thread createThread started, other than the
+// caller, has ended or is blocked in a wait whose event or thread is not
+// signalled. A timed wait counts as blocked. Threads the modules started
+// some other way are not seen.
+void waitForIdleThreads();
+
 }  // namespace platform::win32

@@ -18,7 +18,7 @@ CommandLine parse(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
     CommandLine cl = parse({"--panel", "p.ini", "--scenario=s.scn", "--out", "o", "--at", "1,2.5,0",
-                            "--every", "18", "--events", "e.csv", "--modules", "m", "--data", "d",
+                            "--every", "18f", "--events", "e.csv", "--modules", "m", "--data", "d",
                             "--rate", "30", "--no-progress"});
     EXPECT_EQ(cl.action, CommandAction::Run);
     const RunOptions& o = cl.options;
@@ -26,7 +26,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.scenarioFile, "s.scn");
     EXPECT_EQ(o.outDir, "o");
     EXPECT_EQ(o.atTimes, (std::vector<double>{1, 2.5, 0}));
-    EXPECT_EQ(o.every, 18);
+    EXPECT_EQ(o.everyFrames, 18);
     EXPECT_EQ(o.eventsFile, "e.csv");
     EXPECT_EQ(o.modulesDir, "m");
     EXPECT_EQ(o.dataDir, "d");
@@ -47,7 +47,17 @@ TEST(CommandLine, BadArgumentsAreOneClearLine) {
         {{"--panel"}, "simhost: --panel: needs a value (FILE)"},
         {{"--at", "1,x"}, "simhost: --at: bad time \"x\""},
         {{"--at", "-1"}, "simhost: --at: bad time \"-1\""},
-        {{"--every", "0"}, "simhost: --every: expected a whole number"},
+        {{"--every", "0"}, "simhost: --every: expected seconds above 0 (5s) or frames (90f)"},
+        {{"--every", "0f"}, "simhost: --every: expected a whole number of frames"},
+        {{"--every", "1.5f"}, "simhost: --every: expected a whole number of frames"},
+        {{"--every", "s"}, "simhost: --every: expected seconds"},
+        {{"--every", "-2s"}, "simhost: --every: expected seconds"},
+        {{"--panel", ""}, "simhost: --panel: empty value; expected FILE"},
+        {{"--scenario="}, "simhost: --scenario: empty value; expected FILE"},
+        {{"--out", ""}, "simhost: --out: empty value; expected DIR"},
+        {{"--events", ""}, "simhost: --events: empty value; expected FILE"},
+        {{std::string(100000, 'x')}, "simhost: unknown argument \"xxxx"},
+        {{std::string("--a\x1b[2J")}, "simhost: unknown option \"--a\\x1B[2J\""},
         {{"--rate", "fast"}, "simhost: --rate: expected a number above 0"},
         {{"--no-progress=1"}, "simhost: --no-progress: takes no value"},
     };
@@ -57,8 +67,28 @@ TEST(CommandLine, BadArgumentsAreOneClearLine) {
             ADD_FAILURE() << "accepted " << c.args[0];
         } catch (const HostError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 200u);
         }
     }
+}
+
+TEST(CommandLine, RepeatedAtAddsTimesAndEveryTakesSecondsOrFrames) {
+    EXPECT_EQ(parse({"--at", "1,2", "--at=0.5", "--at", "2"}).options.atTimes,
+              (std::vector<double>{1, 2, 0.5, 2}));
+    struct Case {
+        const char* value;
+        double seconds;
+        int64_t frames;
+    } cases[] = {{"5s", 5.0, 0}, {"0.5s", 0.5, 0}, {"5", 5.0, 0}, {"90f", 0.0, 90}};
+    for (const Case& c : cases) {
+        const RunOptions o = parse({"--every", c.value}).options;
+        EXPECT_DOUBLE_EQ(o.everySeconds, c.seconds) << c.value;
+        EXPECT_EQ(o.everyFrames, c.frames) << c.value;
+    }
+    // The last --every holds; the other unit does not linger.
+    const RunOptions o = parse({"--every", "90f", "--every", "2s"}).options;
+    EXPECT_EQ(o.everyFrames, 0);
+    EXPECT_DOUBLE_EQ(o.everySeconds, 2.0);
 }
 
 TEST(CommandLine, HelpListsEveryOption) {

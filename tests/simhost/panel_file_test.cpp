@@ -45,10 +45,26 @@ TEST(PanelFile, ReadsWindowsSurfacesAndGauges) {
     EXPECT_EQ(p.windows[2].gauges[0].x, -10);
 }
 
+TEST(PanelFile, EveryLineEndReadsTheSame) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const std::string e = end;
+        const PanelLayout p =
+            parsePanel("; note" + e + "[Window00]" + e + "size=10,20" + e + "gauge00=a!b, 1, 2" +
+                           e + "[VCockpit01]" + e + "size=5,5",
+                       "p.ini");
+        ASSERT_EQ(p.windows.size(), 2u) << e.size();
+        EXPECT_EQ(p.windows[0].height, 20);
+        ASSERT_EQ(p.windows[0].gauges.size(), 1u);
+        EXPECT_EQ(p.windows[0].gauges[0].line, 4);
+        EXPECT_EQ(p.windows[1].line, 5);
+    }
+}
+
 TEST(PanelFile, BadInputNamesFileLineAndProblem) {
+    using namespace std::string_literals;
     struct Case {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     } cases[] = {
         {"[Window00]\nsize=10,10\ngauge00=zentra PFD, 0, 0\n",
          "p.ini:3: gauge must be given as module!gauge"},
@@ -72,6 +88,12 @@ TEST(PanelFile, BadInputNamesFileLineAndProblem) {
         {"[Window00]\nsize=10,10\nbackground=1,2,300\n", "p.ini:3: colour part \"300\""},
         {"[Window00]\nsize=9000,10\n", "p.ini:2: size larger than 8192"},
         {"", "p.ini: no [WindowNN] or [VCockpitNN] section"},
+        {"[Window00]\nsize=10,10\ngauge00=zentra\0x!PFD, 0, 0\n"s,
+         "p.ini:3: control character in \"zentra\\x00x\""},
+        {"[Window00]\nsize=10,10\ngauge00=zentra!P\x1b"
+         "FD, 0, 0\n",
+         "p.ini:3: control character in \"P\\x1BFD\""},
+        {"[Window00]\rsize=10,10\r\rcolour=1\r", "p.ini:4: unknown key \"colour\""},
     };
     for (const Case& c : cases) {
         try {
@@ -81,15 +103,6 @@ TEST(PanelFile, BadInputNamesFileLineAndProblem) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u)
                 << "got \"" << e.what() << "\" for " << c.text;
         }
-    }
-}
-
-TEST(PanelFile, MissingFileIsReported) {
-    try {
-        readPanelFile("/nonexistent/panel.ini");
-        FAIL();
-    } catch (const HostError& e) {
-        EXPECT_STREQ(e.what(), "/nonexistent/panel.ini: cannot read the panel file");
     }
 }
 

@@ -56,6 +56,31 @@ TEST(Scenario, ReadsTracksTextsEventsAndPlan) {
     EXPECT_EQ(s.events[3].gauge, "zentra!PFD");
 }
 
+TEST(Scenario, SharedFieldsTakeTheValuesTheyCanHold) {
+    const Scenario s = parseScenario(
+        "0 shared nd_mode -2147483648\n0 shared nd_plan_centre 4294967295\n"
+        "0 shared nd_range 2.0\n0 shared pfd_brightness 1e30\n",
+        "s.scn");
+    ASSERT_EQ(s.events.size(), 4u);
+    EXPECT_EQ(s.events[0].value, -2147483648.0);
+    EXPECT_EQ(s.events[1].value, 4294967295.0);
+    EXPECT_EQ(s.events[2].value, 2.0);
+    EXPECT_EQ(s.events[3].value, 1e30);  // a float field
+}
+
+TEST(Scenario, EveryLineEndReadsTheSame) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const std::string e = end;
+        const Scenario s = parseScenario(
+            "# comment" + e + "duration 4" + e + e + "1 set mach 0.5 # note" + e + "2 view 2",
+            "s.scn");
+        EXPECT_DOUBLE_EQ(s.duration, 4.0) << e.size();
+        ASSERT_EQ(s.tracks.size(), 1u) << e.size();
+        ASSERT_EQ(s.events.size(), 1u) << e.size();
+        EXPECT_EQ(s.events[0].line, 5) << e.size();
+    }
+}
+
 TEST(Scenario, BadInputNamesFileLineAndProblem) {
     struct Case {
         const char* text;
@@ -86,6 +111,13 @@ TEST(Scenario, BadInputNamesFileLineAndProblem) {
         {"waypoint A 91 2\n", "s.scn:1: latitude outside -90 to 90"},
         {"publish traffic on\n", "s.scn:1: unknown publisher \"traffic\""},
         {"duration 5\n6 view 2\n", "s.scn:2: event at 6 s is after the end of the run (5 s)"},
+        {"0 shared nd_mode 1e300\n",
+         "s.scn:1: nd_mode holds whole numbers from -2147483648 to 2147483647, not \"1e300\""},
+        {"0 shared nd_mode 2147483648\n", "s.scn:1: nd_mode holds whole numbers"},
+        {"0 shared nd_mode 1.5\n", "s.scn:1: nd_mode holds whole numbers"},
+        {"\n0 shared nd_plan_centre 4294967296\n",
+         "s.scn:2: nd_plan_centre holds whole numbers from 0 to 4294967295"},
+        {"0 shared nd_plan_centre -1\n", "s.scn:1: nd_plan_centre holds whole numbers"},
     };
     for (const Case& c : cases) {
         try {

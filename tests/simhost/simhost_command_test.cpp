@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 
 #include "simhost/png_writer.h"
@@ -28,6 +30,16 @@ class SimhostCommand : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+    }
+
+    fs::path folder(const std::string& name) {
+        fs::create_directories(dir_ / name);
+        return dir_ / name;
+    }
+
+    fs::path link(const std::string& name, const std::string& target) {
+        fs::create_directory_symlink(dir_ / target, dir_ / name);
+        return dir_ / name;
     }
 
     fs::path write(const std::string& name, const std::string& text) {
@@ -118,7 +130,7 @@ TEST_F(SimhostCommand, SameInputsSameBytes) {
     const auto panel = write("p.ini", kPanel), scenario = write("s.scn", kScenario);
     for (const char* o : {"a", "b"}) {
         Result r = run("--panel " + panel.string() + " --scenario " + scenario.string() +
-                       " --every 12 --out " + (dir_ / o).string());
+                       " --every 12f --out " + (dir_ / o).string());
         ASSERT_EQ(r.status, 0) << r.err;
     }
     int files = 0;
@@ -127,6 +139,29 @@ TEST_F(SimhostCommand, SameInputsSameBytes) {
         EXPECT_EQ(slurp(e.path()), slurp(dir_ / "b" / e.path().filename())) << e.path();
     }
     EXPECT_EQ(files, 4);  // frames 12, 24, 36 and the event log
+}
+
+TEST_F(SimhostCommand, AReusedOutputFolderHoldsThisRunsPictures) {
+    const auto panel = write("p.ini", kPanel), scenario = write("s.scn", kScenario);
+    const fs::path out = dir_ / "out";
+    const std::string common =
+        "--panel " + panel.string() + " --scenario " + scenario.string() + " --out " + out.string();
+    ASSERT_EQ(run(common + " --at 0.5 --at 1,2").status, 0);
+    std::ofstream(out / "notes.txt") << "mine";
+    std::ofstream(out / "window05-0001.000.png") << "another panel's";
+    // Seconds or frames: the same pictures, and only these.
+    for (const char* every : {"--every 1s", "--every 18f", "--every 1"}) {
+        Result r = run(common + " " + every);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("2 pictures"), std::string::npos) << r.out;
+        std::set<std::string> files;
+        for (const auto& e : fs::directory_iterator(out))
+            files.insert(e.path().filename().string());
+        EXPECT_EQ(files,
+                  (std::set<std::string>{"window00-0001.000.png", "window00-0002.000.png",
+                                         "events.csv", "notes.txt", "window05-0001.000.png"}))
+            << every;
+    }
 }
 
 TEST_F(SimhostCommand, RunsTheBuiltInDefaults) {
@@ -160,6 +195,19 @@ TEST_F(SimhostCommand, BadInputIsOneLineAndWritesNothing) {
          (dir_ / "none.scn").string() + ": cannot read the scenario file"},
         {"--panel " + panel.string() + " --at 99", "simhost: --at: time 99 is after the end"},
         {"--bogus", "simhost: unknown option \"--bogus\""},
+        {"--panel " + panel.string() + " --scenario " + folder("sdir").string(),
+         folder("sdir").string() + ": cannot read the scenario file: it is a folder"},
+        {"--panel " + panel.string() + " --scenario " + link("slink", "sdir").string(),
+         (dir_ / "slink").string() + ": cannot read the scenario file: it is a folder"},
+        {"--panel " + folder("pdir").string(),
+         folder("pdir").string() + ": cannot read the panel file: it is a folder"},
+        {"--panel " + panel.string() + " --events " + folder("edir").string(),
+         folder("edir").string() + ": is a folder, not a file (--events)"},
+        {"--panel " + panel.string() + " --snapshot " + folder("ndir").string(),
+         folder("ndir").string() + ": is a folder, not a file (--snapshot)"},
+        {"--panel " + panel.string() + " --record-draw " + panel.string(),
+         panel.string() + ": is an input of the run (--record-draw)"},
+        {"--panel \"\"", "simhost: --panel: empty value"},
     };
     for (const Case& c : cases) {
         const fs::path out = dir_ / "out";

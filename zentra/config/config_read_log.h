@@ -1,6 +1,6 @@
 #pragma once
 // What the configuration readers were asked, kept while a ConfigReadLog is
-// active on the thread. `simhost store check` runs the display loaders under
+// active on the thread. `zentra-tool store check` runs the display loaders under
 // one to find keys nobody reads and values replaced by defaults.
 #include <string>
 #include <vector>

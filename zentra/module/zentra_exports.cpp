@@ -1,7 +1,6 @@
 // The module's border: Linkage, ImportTable (defined in the host access
 // layer, see host_access.h) and ParseNow.
 #include "host/gauge_header.h"
-#include "zentra/frame/display_registry.h"
 #include "zentra/host_access/host_access.h"
 #include "zentra/module/configuration_load.h"
 #include "zentra/module/gauges.h"
@@ -16,9 +15,6 @@ void moduleDeinit() {}
 
 GAUGE_EXPORT host::Linkage Linkage;
 GAUGE_EXPORT int32_t ParseNow();
-// For a host that takes pictures offline: returns once every display's
-// render thread has finished the frame it was given.
-GAUGE_EXPORT void WaitForRenders();
 
 host::Linkage Linkage = {
     0x13,
@@ -33,5 +29,3 @@ host::Linkage Linkage = {
 
 // Reloads the configuration from the store path last used.
 int32_t ParseNow() { return zentra::reloadConfiguration() ? 1 : 0; }
-
-void WaitForRenders() { zentra::waitForRegisteredRenders(); }

@@ -131,6 +131,40 @@ TEST(RasterTest, ContainerRestoresClipOnPixels) {
     EXPECT_EQ(c.at(25, 15), kWhite);
 }
 
+// The host may point its surface record at other pixels between calls (a
+// resized window): the clip in force, cairo's own or a mask, follows them.
+TEST(RasterTest, ClipFollowsTheHostsSurfaceToNewPixels) {
+    Region twoBands(RectF{0, 0, 10, 20});
+    twoBands.combine(RectF{30, 0, 10, 20}, CombineMode::Union);  // not an intersection: a mask
+    const struct {
+        const char* name;
+        Region clip;
+        bool rightBand;
+    } cases[] = {{"rectangle", Region(RectF{0, 0, 10, 20}), false}, {"mask", twoBands, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Bitmap first(40, 20, host::PixelFormat::Argb32), second(60, 30, host::PixelFormat::Argb32);
+        host::Surface record = *first.surface();
+        std::unique_ptr<Graphics> g;
+        ASSERT_EQ(Graphics::create(&record, &g), Status::Ok);
+        SolidBrush red(kRed);
+        g->setClip(k.clip);
+        g->fillRectangle(&red, 0, 0, 60, 30);
+        record = *second.surface();
+        g->fillRectangle(&red, 0, 0, 60, 30);
+        auto redAt = [&](int x, int y) {
+            Argb c = 0;
+            EXPECT_EQ(second.getPixel(x, y, &c), Status::Ok);
+            return c == kRed;
+        };
+        EXPECT_TRUE(redAt(5, 5));
+        EXPECT_FALSE(redAt(20, 5));
+        EXPECT_EQ(redAt(35, 5), k.rightBand);
+        EXPECT_FALSE(redAt(5, 25));
+        EXPECT_FALSE(redAt(50, 25));
+    }
+}
+
 TEST(RasterTest, SmoothingModeSwitchesAntiAliasing) {
     auto edgePixel = [](SmoothingMode mode) {
         Canvas c(20, 20);

@@ -149,6 +149,19 @@ TEST(ProfileText, ReportsLinesAndShadowedEntries) {
     EXPECT_EQ(problemLines, (std::vector<int>{1, 5, 6, 9}));
 }
 
+TEST(ProfileText, EveryLineEndReadsTheSame) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        const std::string e = end;
+        const pw::ProfileText text =
+            pw::parseProfileText("; note" + e + "[A]" + e + "k=1" + e + e + "m=2 ; kept" + e);
+        ASSERT_EQ(text.entries.size(), 2u) << e.size();
+        EXPECT_EQ(text.entries[0].value, "1");
+        EXPECT_EQ(text.entries[1].value, "2 ; kept");
+        EXPECT_EQ(text.entries[1].line, 5);
+        EXPECT_TRUE(text.problems.empty());
+    }
+}
+
 TEST(ProfileText, SurvivesHostileText) {
     std::string text(10000, 'x');
     text += "\n[";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace pw = platform::win32;
@@ -111,6 +112,82 @@ TEST(Threads, ClosingTheHandleLetsARunningThreadFinish) {
     pw::setEvent(r.go);
     while (!r.done) std::this_thread::yield();
     pw::closeHandle(r.go);
+}
+
+}  // namespace
+
+namespace {
+
+// A worker that does a slow piece of work each time it is woken.
+struct Worker {
+    pw::Handle wake = pw::createEvent(false, false);
+    std::atomic<bool> stop{false};
+    int rounds = 0;  // plain: only the wait for idle threads orders it
+};
+
+uint32_t workWhenWoken(void* arg) {
+    auto* w = static_cast<Worker*>(arg);
+    while (pw::waitForSingleObject(w->wake, pw::kInfinite) == pw::kWaitObject0 && !w->stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        ++w->rounds;
+    }
+    return 0;
+}
+
+TEST(IdleThreads, TheWaitReturnsOnceAWokenThreadIsBlockedAgain) {
+    Worker w;
+    pw::Handle thread = pw::createThread(workWhenWoken, &w);
+    ASSERT_NE(thread, pw::kInvalidHandle);
+    for (int round = 1; round <= 3; ++round) {
+        // Signalled but not yet running counts as busy too.
+        pw::setEvent(w.wake);
+        pw::waitForIdleThreads();
+        EXPECT_EQ(w.rounds, round);
+    }
+    w.stop = true;
+    pw::setEvent(w.wake);
+    EXPECT_EQ(pw::waitForSingleObject(thread, pw::kInfinite), pw::kWaitObject0);
+    pw::closeHandle(thread);
+    pw::closeHandle(w.wake);
+}
+
+struct Chain {
+    pw::Handle never = pw::createEvent(true, false);
+    pw::Handle inner = pw::kInvalidHandle;
+    std::atomic<int> started{0};
+};
+
+uint32_t waitLong(void* arg) {
+    auto* c = static_cast<Chain*>(arg);
+    ++c->started;
+    return pw::waitForSingleObject(c->never, 60000);  // a timed wait is blocked too
+}
+
+uint32_t waitForInner(void* arg) {
+    auto* c = static_cast<Chain*>(arg);
+    ++c->started;
+    pw::waitForIdleThreads();  // never waits for the caller itself
+    return pw::waitForSingleObject(c->inner, pw::kInfinite);
+}
+
+uint32_t endAtOnce(void* arg) {
+    ++static_cast<Chain*>(arg)->started;
+    return 0;
+}
+
+TEST(IdleThreads, EndedThreadsAndThreadsWaitingOnRunningOnesAreIdle) {
+    Chain c;
+    c.inner = pw::createThread(waitLong, &c);
+    pw::Handle outer = pw::createThread(waitForInner, &c);
+    pw::Handle ended = pw::createThread(endAtOnce, &c);
+    pw::waitForIdleThreads();
+    EXPECT_EQ(c.started.load(), 3);
+    uint32_t code = 0;
+    EXPECT_TRUE(pw::getExitCodeThread(outer, &code));
+    EXPECT_EQ(code, pw::kStillActive);
+    pw::setEvent(c.never);
+    EXPECT_EQ(pw::waitForSingleObject(outer, pw::kInfinite), pw::kWaitObject0);
+    for (pw::Handle h : {c.inner, outer, ended, c.never}) pw::closeHandle(h);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST_F(ZentraModule, ExportsItsBorder) {
     EXPECT_EQ(imports_->panels.key, 0xFu);
     // Nothing but the border leaks out of the module.
     EXPECT_EQ(dlsym(handle_, "_ZN6zentra11sampleFrameEv"), nullptr);
+    // No export a real host does not know: offline runs wait through the platform.
+    EXPECT_EQ(dlsym(handle_, "WaitForRenders"), nullptr);
 }
 
 TEST_F(ZentraModule, DeclaresFiveGaugesWithTheirElementsAndMouseAreas) {

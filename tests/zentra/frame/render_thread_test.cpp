@@ -2,11 +2,11 @@
 // on the surface without it, the snapshot copy, and shutdown mid-render.
 #include <gtest/gtest.h>
 
+#include "platform/win32/sync.h"
 #include "tests/support/config_file.h"
 #include "tests/zentra/frame/frame_display.h"
 #include "tests/zentra/frame/frame_host.h"
 #include "tests/zentra/frame/spy_display.h"
-#include "zentra/frame/display_registry.h"
 #include "zentra/simdata/sim_snapshot.h"
 
 namespace zentra {
@@ -120,11 +120,13 @@ TEST_F(RenderThreadTest, AResizeIsLaidOutOnTheGaugeThreadBeforeTheRender) {
     EXPECT_EQ(vc.pixel(31, 31), airspeedColour(3));
 }
 
-TEST_F(RenderThreadTest, ARegisteredDisplayIsWaitedForByTheModuleWideWait) {
+// What an offline host relies on: the platform's wait for idle threads
+// returns only once the render is on the surface.
+TEST_F(RenderThreadTest, TheHostsWaitForIdleThreadsSeesTheRenderFinished) {
     configure("DoubleBuffering=0\n");
     display.renderDelayMs = 20;
     draw(2);
-    waitForRegisteredRenders();
+    platform::win32::waitForIdleThreads();
     EXPECT_EQ(vc.pixel(5, 5), airspeedColour(2));
 }
 

@@ -1,10 +1,9 @@
-#include "platform/gfx/raster_target.h"
+#include "platform/gfx/detail/raster_target.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/gfx_init.h"
 
 namespace platform::gfx::detail {
 namespace {
@@ -71,84 +70,57 @@ void copyRows(const host::Surface& s, cairo_surface_t* cs, const IntRect& r, boo
 
 }  // namespace
 
-IntRect IntRect::intersect(const IntRect& o) const {
-    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-}
-
-RasterTarget::RasterTarget(host::Surface* surface) : surface_(surface) {}
-
-RasterTarget::~RasterTarget() { release(); }
-
-void RasterTarget::release() {
-    CairoLock lock;
-    if (cr_ != nullptr) cairo_destroy(cr_);
-    if (cs_ != nullptr) cairo_surface_destroy(cs_);
-    cr_ = nullptr;
-    cs_ = nullptr;
-}
-
 cairo_t* RasterTarget::context() {
     if (surface_ == nullptr) return nullptr;
-    if (cr_ != nullptr && sameRecord(*surface_, seen_)) return cr_;
-    CairoLock lock;
-    release();
+    if (cr_ != nullptr && sameRecord(*surface_, seen_)) return cr_.get();
+    cr_.reset();
+    cs_.reset();
     seen_ = *surface_;
     if (!isValidSurface(seen_) || seen_.width > kMaxSide || seen_.height > kMaxSide) return nullptr;
     const cairo_format_t format = cairoFormat(seen_.format);
     shadow_ = !canWrap(seen_);
-    if (shadow_)
-        cs_ = cairo_image_surface_create(format, seen_.width, seen_.height);
-    else
-        cs_ = cairo_image_surface_create_for_data(seen_.pixels, format, seen_.width, seen_.height,
-                                                  seen_.stride);
-    if (cairo_surface_status(cs_) != CAIRO_STATUS_SUCCESS) {
-        release();
-        return nullptr;
-    }
-    cr_ = cairo_create(cs_);
-    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
-        release();
-        return nullptr;
-    }
+    SurfacePtr cs(shadow_ ? cairo_image_surface_create(format, seen_.width, seen_.height)
+                          : cairo_image_surface_create_for_data(seen_.pixels, format, seen_.width,
+                                                                seen_.height, seen_.stride));
+    if (cairo_surface_status(cs.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    ContextPtr cr(cairo_create(cs.get()));
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cs_ = std::move(cs);
+    cr_ = std::move(cr);
     ++generation_;
-    return cr_;
+    return cr_.get();
 }
 
 void RasterTarget::syncIn(const IntRect& area) {
     if (!shadow_ || cs_ == nullptr) return;
     const IntRect r = area.intersect(bounds());
     if (r.empty()) return;
-    cairo_surface_flush(cs_);
-    copyRows(seen_, cs_, r, true);
-    cairo_surface_mark_dirty_rectangle(cs_, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    cairo_surface_flush(cs_.get());
+    copyRows(seen_, cs_.get(), r, true);
+    cairo_surface_mark_dirty_rectangle(cs_.get(), r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
 }
 
 void RasterTarget::syncOut(const IntRect& area) {
     if (cs_ == nullptr) return;
-    cairo_surface_flush(cs_);
+    cairo_surface_flush(cs_.get());
     if (!shadow_) return;
     const IntRect r = area.intersect(bounds());
     if (r.empty()) return;
-    copyRows(seen_, cs_, r, false);
+    copyRows(seen_, cs_.get(), r, false);
 }
 
-cairo_surface_t* sourceSurface(const host::Surface& s) {
+SurfacePtr sourceSurface(const host::Surface& s) {
     if (!isValidSurface(s) || s.width > kMaxSide || s.height > kMaxSide) return nullptr;
-    cairo_surface_t* cs = nullptr;
     if (canWrap(s)) {
-        cs = cairo_image_surface_create_for_data(s.pixels, cairoFormat(s.format), s.width, s.height,
-                                                 s.stride);
-    } else {
-        cs = cairo_image_surface_create(cairoFormat(s.format), s.width, s.height);
-        if (cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS) {
-            copyRows(s, cs, {0, 0, s.width, s.height}, true);
-            cairo_surface_mark_dirty(cs);
-        }
+        SurfacePtr cs(cairo_image_surface_create_for_data(s.pixels, cairoFormat(s.format), s.width,
+                                                          s.height, s.stride));
+        if (cairo_surface_status(cs.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        return cs;
     }
-    if (cairo_surface_status(cs) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(cs);
-        return nullptr;
-    }
+    SurfacePtr cs(cairo_image_surface_create(cairoFormat(s.format), s.width, s.height));
+    if (cairo_surface_status(cs.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    copyRows(s, cs.get(), {0, 0, s.width, s.height}, true);
+    cairo_surface_mark_dirty(cs.get());
     return cs;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/text_utf8.h"
+#include "platform/gfx/detail/text_utf8.h"
 
 #include <cstdint>
 

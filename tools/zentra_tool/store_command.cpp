@@ -1,24 +1,19 @@
-#include "simhost/store_command.h"
+#include "tools/zentra_tool/store_command.h"
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <ostream>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
-
+#include "simhost/whole_file.h"
 #include "zentra/config/config_check.h"
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/store_codec.h"
 #include "zentra/debug/debug_display.h"
 #include "zentra/pfd/pfd_display.h"
 
-namespace simhost {
+namespace zentra_tool {
 namespace {
+
+using simhost::readWholeFile;
+using simhost::writeFileAtomically;
 
 // A display object made only to read its section, as a store load would.
 template <typename Display>
@@ -27,64 +22,16 @@ void loadDisplay(const char* file) {
     display.loadSettings(file);
 }
 
-bool readFile(const std::string& path, std::string& bytes, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = errno != 0 ? std::strerror(errno) : "cannot open";
-        return false;
-    }
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) {
-        why = "read failed";
-        return false;
-    }
-    bytes = buf.str();
-    return true;
-}
-
-// Writes beside the target and renames: the target is either the old file
-// or the complete new one.
-bool writeFileWhole(const std::string& path, const std::string& bytes, std::string& why) {
-    std::string temp = path + ".tmp-XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            why = n < 0 ? std::strerror(errno) : "short write";
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    // mkstemp makes the file private; a store or text is an ordinary file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
-        why = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
 int badInput(std::ostream& err, const std::string& file, const std::string& problem) {
-    err << "simhost store: " << file << ": " << problem << "\n";
+    err << "zentra-tool store: " << file << ": " << problem << "\n";
     return 2;
 }
 
 int pack(const std::string& plainPath, const std::string& storePath, std::ostream& out,
          std::ostream& err) {
     std::string text, why;
-    if (!readFile(plainPath, text, why)) return badInput(err, plainPath, "cannot read: " + why);
+    if (!readWholeFile(plainPath, text, why))
+        return badInput(err, plainPath, "cannot read: " + why);
     if (text.size() > zentra::kStoreMaxText) {
         return badInput(err, plainPath,
                         std::to_string(text.size()) + " bytes of text; a store holds at most " +
@@ -96,7 +43,7 @@ int pack(const std::string& plainPath, const std::string& storePath, std::ostrea
             "zero byte at offset " + std::to_string(zero) + "; not a configuration text");
     }
     const std::vector<uint8_t> store = zentra::packStore(text);
-    if (!writeFileWhole(storePath, std::string(store.begin(), store.end()), why)) {
+    if (!writeFileAtomically(storePath, std::string(store.begin(), store.end()), why)) {
         return badInput(err, storePath, "cannot write: " + why);
     }
     out << "packed " << plainPath << " (" << text.size() << " bytes) into " << storePath << " ("
@@ -107,7 +54,8 @@ int pack(const std::string& plainPath, const std::string& storePath, std::ostrea
 int unpack(const std::string& storePath, const std::string& plainPath, std::ostream& out,
            std::ostream& err) {
     std::string bytes, why;
-    if (!readFile(storePath, bytes, why)) return badInput(err, storePath, "cannot read: " + why);
+    if (!readWholeFile(storePath, bytes, why))
+        return badInput(err, storePath, "cannot read: " + why);
     if (bytes.size() < 2) {
         return badInput(err, storePath,
                         std::to_string(bytes.size()) + " bytes; a store has at least 2");
@@ -124,20 +72,20 @@ int unpack(const std::string& storePath, const std::string& plainPath, std::ostr
                             : "check byte does not match: damaged, or not a store of this module");
     }
     if (total > zentra::kStoreMaxBytes) {
-        err << "simhost store: " << storePath << ": only the first " << zentra::kStoreMaxBytes
+        err << "zentra-tool store: " << storePath << ": only the first " << zentra::kStoreMaxBytes
             << " of " << total << " bytes are read, as the module does\n";
     }
     const std::string text(store.begin() + 1, store.end() - 1);
-    if (!writeFileWhole(plainPath, text, why))
+    if (!writeFileAtomically(plainPath, text, why))
         return badInput(err, plainPath, "cannot write: " + why);
     out << "unpacked " << storePath << " into " << plainPath << " (" << text.size() << " bytes)\n";
     return 0;
 }
 
 const char* const kUsage =
-    "usage: simhost store pack PLAIN STORE\n"
-    "       simhost store unpack STORE PLAIN\n"
-    "       simhost store check PLAIN\n";
+    "usage: zentra-tool store pack PLAIN STORE\n"
+    "       zentra-tool store unpack STORE PLAIN\n"
+    "       zentra-tool store check PLAIN\n";
 
 }  // namespace
 
@@ -153,7 +101,8 @@ const std::vector<StoreCheckLoader>& storeCheckLoaders() {
 int runStoreCheck(const std::string& plainPath, const std::vector<StoreCheckLoader>& loaders,
                   std::ostream& out, std::ostream& err) {
     std::string text, why;
-    if (!readFile(plainPath, text, why)) return badInput(err, plainPath, "cannot read: " + why);
+    if (!readWholeFile(plainPath, text, why))
+        return badInput(err, plainPath, "cannot read: " + why);
     std::vector<zentra::ConfigRead> reads;
     {
         zentra::ConfigReadLog log;
@@ -178,32 +127,28 @@ int runStoreCheck(const std::string& plainPath, const std::vector<StoreCheckLoad
     return count == 0 ? 0 : 1;
 }
 
-int runStoreCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    const std::string sub = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+int runStoreCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::string sub = args.empty() ? "" : args[0];
     if (sub == "--help" || sub == "-h") {
         out << kUsage << "\n" << storeHelpText();
         return 0;
     }
     const bool twoFiles = sub == "pack" || sub == "unpack";
     if (!twoFiles && sub != "check") {
-        err << "simhost store: "
+        err << "zentra-tool store: "
             << (sub.empty() ? "needs a command" : "unknown command \"" + sub + "\"")
-            << " (pack, unpack or check; simhost store --help)\n";
+            << " (pack, unpack or check; zentra-tool store --help)\n";
         return 2;
     }
-    const int wanted = twoFiles ? 3 : 2;
-    if (argc != wanted) {
-        err << "simhost store " << sub << ": takes " << (wanted - 1)
-            << (wanted == 2 ? " file" : " files") << " (simhost store --help)\n";
+    const size_t wanted = twoFiles ? 3 : 2;
+    if (args.size() != wanted) {
+        err << "zentra-tool store " << sub << ": takes " << (wanted - 1)
+            << (wanted == 2 ? " file" : " files") << " (zentra-tool store --help)\n";
         return 2;
     }
-    if (sub == "pack") return pack(argv[1], argv[2], out, err);
-    if (sub == "unpack") return unpack(argv[1], argv[2], out, err);
-    return runStoreCheck(argv[1], storeCheckLoaders(), out, err);
-}
-
-int runStoreCommand(int argc, char** argv) {
-    return runStoreCommand(argc, argv, std::cout, std::cerr);
+    if (sub == "pack") return pack(args[1], args[2], out, err);
+    if (sub == "unpack") return unpack(args[1], args[2], out, err);
+    return runStoreCheck(args[1], storeCheckLoaders(), out, err);
 }
 
 std::string storeHelpText() {
@@ -213,4 +158,4 @@ std::string storeHelpText() {
            "                            defaults (exit 1 when it finds any)\n";
 }
 
-}  // namespace simhost
+}  // namespace zentra_tool

@@ -1,4 +1,4 @@
-#include "platform/gfx/font_faces.h"
+#include "platform/gfx/detail/font_faces.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/gfx/gfx_init.h"
+#include "platform/gfx/detail/font_library_ptr.h"
+#include "platform/gfx/detail/gfx_init.h"
 
 namespace platform::gfx::detail {
 namespace {
@@ -30,21 +31,19 @@ FT_Library freetype() {
     return lib;
 }
 
-FcPattern* matchPattern(const std::string& family, int style) {
+PatternRef matchPattern(const std::string& family, int style) {
     ensureInitialised();
     // Matching is rare (once per family and style), so it is simply serialised.
     std::lock_guard lock(libraryMutex());
-    FcPattern* pat = FcPatternCreate();
+    const PatternRef pat(FcPatternCreate());
     if (pat == nullptr) return nullptr;
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pat, FC_WEIGHT, (style & 1) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, (style & 2) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
+    FcPatternAddString(pat.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat.get(), FC_WEIGHT, (style & 1) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat.get(), FC_SLANT, (style & 2) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pat.get(), FcMatchPattern);
+    FcDefaultSubstitute(pat.get());
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
-    FcPatternDestroy(pat);
-    return match;
+    return PatternRef(FcFontMatch(nullptr, pat.get(), &result));
 }
 
 bool hasFamily(FcPattern* match, const std::string& name) {
@@ -69,8 +68,10 @@ FaceMetrics readMetrics(FcPattern* match) {
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     FT_Library lib = freetype();
     if (lib == nullptr) return m;
-    FT_Face face = nullptr;
-    if (FT_New_Face(lib, reinterpret_cast<const char*>(file), index, &face) != 0) return m;
+    FT_Face opened = nullptr;
+    if (FT_New_Face(lib, reinterpret_cast<const char*>(file), index, &opened) != 0) return m;
+    const FreeTypeFace owner(opened);
+    const FT_Face face = owner.get();
     if (face->units_per_EM > 0) {
         m.emHeight = face->units_per_EM;
         m.cellAscent = uint16_t(std::max<int>(0, face->ascender));
@@ -94,28 +95,23 @@ FaceMetrics readMetrics(FcPattern* match) {
         }
         m.lineSpacing = uint16_t(std::min<int>(65535, m.cellAscent + m.cellDescent));
     }
-    FT_Done_Face(face);
     return m;
 }
 
 std::unique_ptr<StyleFace> makeFace(const FamilyInfo& info, int style) {
     auto sf = std::make_unique<StyleFace>();
-    FcPattern* match = matchPattern(info.generic ? info.requested : info.name, style);
-    if (match != nullptr) {
+    if (const PatternRef match = matchPattern(info.generic ? info.requested : info.name, style)) {
         {
             std::lock_guard lock(libraryMutex());
-            sf->metrics = readMetrics(match);
+            sf->metrics = readMetrics(match.get());
         }
-        CairoLock lock;
-        sf->face = cairo_ft_font_face_create_for_pattern(match);
-        FcPatternDestroy(match);
+        sf->face.reset(cairo_ft_font_face_create_for_pattern(match.get()));
     }
-    if (sf->face == nullptr || cairo_font_face_status(sf->face) != CAIRO_STATUS_SUCCESS) {
+    if (sf->face == nullptr || cairo_font_face_status(sf->face.get()) != CAIRO_STATUS_SUCCESS) {
         // No usable font file: the toy sans face still draws something.
-        CairoLock lock;
-        sf->face = cairo_toy_font_face_create(
+        sf->face.reset(cairo_toy_font_face_create(
             "sans-serif", (style & 2) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-            (style & 1) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+            (style & 1) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
     }
     return sf;
 }
@@ -141,18 +137,16 @@ std::shared_ptr<const FamilyInfo> findFamily(const std::string& utf8Name) {
         if (auto it = cache.find(key); it != cache.end()) return it->second;
     }
     std::shared_ptr<FamilyInfo> info;
-    if (FcPattern* match = matchPattern(utf8Name, 0)) {
-        if (hasFamily(match, utf8Name)) {
-            info = std::make_shared<FamilyInfo>();
-            info->requested = utf8Name;
-            info->name = firstFamily(match);
-            // Keep the system's spelling of the name asked for.
-            FcChar8* v = nullptr;
-            for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &v) == FcResultMatch; ++i)
-                if (FcStrCmpIgnoreCase(v, reinterpret_cast<const FcChar8*>(utf8Name.c_str())) == 0)
-                    info->name = reinterpret_cast<const char*>(v);
-        }
-        FcPatternDestroy(match);
+    if (const PatternRef match = matchPattern(utf8Name, 0);
+        match && hasFamily(match.get(), utf8Name)) {
+        info = std::make_shared<FamilyInfo>();
+        info->requested = utf8Name;
+        info->name = firstFamily(match.get());
+        // Keep the system's spelling of the name asked for.
+        FcChar8* v = nullptr;
+        for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &v) == FcResultMatch; ++i)
+            if (FcStrCmpIgnoreCase(v, reinterpret_cast<const FcChar8*>(utf8Name.c_str())) == 0)
+                info->name = reinterpret_cast<const char*>(v);
     }
     std::lock_guard lock(libraryMutex());
     auto [it, inserted] = cache.emplace(key, info);
@@ -165,10 +159,8 @@ std::shared_ptr<const FamilyInfo> genericSansSerifFamily() {
             auto info = std::make_shared<FamilyInfo>();
             info->requested = "sans-serif";
             info->generic = true;
-            if (FcPattern* match = matchPattern("sans-serif", 0)) {
-                info->name = firstFamily(match);
-                FcPatternDestroy(match);
-            }
+            if (const PatternRef match = matchPattern("sans-serif", 0))
+                info->name = firstFamily(match.get());
             if (info->name.empty()) info->name = "sans-serif";
             return std::shared_ptr<const FamilyInfo>(std::move(info));
         }());

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/detail/font_faces.h"
 #include "platform/gfx/font.h"
-#include "platform/gfx/font_faces.h"
 #include "platform/gfx/string_format.h"
 #include "platform/gfx/types.h"
 

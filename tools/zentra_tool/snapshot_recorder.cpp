@@ -1,29 +1,25 @@
-#include "simhost/snapshot_recorder.h"
+#include "tools/zentra_tool/snapshot_recorder.h"
 
 #include <cstdio>
 
-#include "simhost/event_log.h"
 #include "simhost/panels_table.h"
 #include "simhost/simulator.h"
+#include "simhost/whole_file.h"
 #include "zentra/host_access/host_access.h"
 #include "zentra/simdata/sampler.h"
 #include "zentra/simdata/snapshot_fields.h"
 
-namespace simhost {
+namespace zentra_tool {
 
 SnapshotRecorder::SnapshotRecorder(std::string file) : file_(std::move(file)) {
-    if (file_.empty()) return;
-    table_ = makePanelsTable();
+    table_ = simhost::makePanelsTable();
     ImportTable.panels.table = &table_;
     text_ = "time,frame," + zentra::snapshotCsvHeader() + "\n";
 }
 
-SnapshotRecorder::~SnapshotRecorder() {
-    if (!file_.empty()) ImportTable.panels.table = nullptr;
-}
+SnapshotRecorder::~SnapshotRecorder() { ImportTable.panels.table = nullptr; }
 
-void SnapshotRecorder::frame(const Simulator& sim, int64_t frame, bool captured) {
-    if (file_.empty()) return;
+void SnapshotRecorder::frame(const simhost::Simulator& sim, int64_t frame, bool captured) {
     zentra::sampleFrame();
     if (!captured) return;
     char head[64];
@@ -32,9 +28,6 @@ void SnapshotRecorder::frame(const Simulator& sim, int64_t frame, bool captured)
     text_ += head + zentra::snapshotCsvRow() + "\n";
 }
 
-void SnapshotRecorder::finish() {
-    if (file_.empty()) return;
-    writeFileAtomically(file_, text_);
-}
+void SnapshotRecorder::finish() { simhost::writeFileAtomically(file_, text_); }
 
-}  // namespace simhost
+}  // namespace zentra_tool

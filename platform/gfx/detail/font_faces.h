@@ -2,13 +2,13 @@
 // Installed font families: found by name through fontconfig, metrics read
 // from the font files, cairo faces made once per family and style and kept
 // for the life of the process.
-#include <cairo.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+
+#include "platform/gfx/detail/cairo_ptr.h"
 
 namespace platform::gfx::detail {
 
@@ -25,7 +25,7 @@ struct FaceMetrics {
 };
 
 struct StyleFace {
-    cairo_font_face_t* face = nullptr;  // owned, never released
+    FontFacePtr face;
     FaceMetrics metrics;
 };
 

@@ -1,9 +1,8 @@
-#include "platform/gfx/text_layout.h"
+#include "platform/gfx/detail/text_layout.h"
 
 #include <algorithm>
 
-#include "platform/gfx/gfx_init.h"
-#include "platform/gfx/text_utf8.h"
+#include "platform/gfx/detail/text_utf8.h"
 
 namespace platform::gfx::detail {
 namespace {
@@ -40,6 +39,7 @@ float placed(float origin, float extent, float size, StringAlignment a) {
 }  // namespace
 
 const cairo_font_options_t* fontOptions(int textHint) {
+    // Kept for the life of the process: render threads may still draw at exit.
     static const cairo_font_options_t* gray = makeOptions(CAIRO_ANTIALIAS_GRAY);
     static const cairo_font_options_t* mono = makeOptions(CAIRO_ANTIALIAS_NONE);
     return (textHint == 1 || textHint == 2) ? mono : gray;
@@ -57,12 +57,11 @@ Status layoutText(std::wstring_view text, const Font& font, const RectF& layout,
     const float pad = em / 6;
     out->em = em;
     out->face = &face;
-    CairoLock lock;
 
     cairo_matrix_t fm, ctm;
     cairo_matrix_init_scale(&fm, em, em);
     cairo_matrix_init_identity(&ctm);
-    cairo_scaled_font_t* sf = cairo_scaled_font_create(face.face, &fm, &ctm, fontOptions(4));
+    const ScaledFontPtr sf(cairo_scaled_font_create(face.face.get(), &fm, &ctm, fontOptions(4)));
 
     std::vector<std::wstring_view> rows;
     size_t start = 0;
@@ -82,12 +81,11 @@ Status layoutText(std::wstring_view text, const Font& font, const RectF& layout,
         while (!trimmed.empty() && trimmed.back() == L' ') trimmed.remove_suffix(1);
         TextLine line;
         line.utf8 = toUtf8(trimmed);
-        line.advance = advanceOf(sf, line.utf8);
+        line.advance = advanceOf(sf.get(), line.utf8);
         widest = std::max(widest, line.advance);
         out->codepoints += int(row.size());
         out->lines.push_back(std::move(line));
     }
-    cairo_scaled_font_destroy(sf);
     if (!rows.empty()) out->codepoints += int(rows.size()) - 1;
 
     const StringAlignment align = format ? format->alignment() : StringAlignment::Near;

@@ -1,12 +1,13 @@
 #pragma once
-// `simhost store ...`: packing a configuration text into the scrambled store
-// the zentra module loads, unpacking it again, and checking a configuration
-// against what the displays read. Formats: docs/configuration-store.md.
+// `zentra-tool store ...`: packing a configuration text into the scrambled
+// store the zentra module loads, unpacking it again, and checking a
+// configuration against what the displays read. Formats:
+// docs/configuration-store.md.
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-namespace simhost {
+namespace zentra_tool {
 
 // A display loader: reads its section of a configuration file the way the
 // module does when the store is loaded.
@@ -18,17 +19,16 @@ struct StoreCheckLoader {
 // Every display loader that exists, in the module's registration order.
 const std::vector<StoreCheckLoader>& storeCheckLoaders();
 
-// argv after "store". Exit status: 0 done (check: nothing found), 1 check
+// args after "store". Exit status: 0 done (check: nothing found), 1 check
 // found something, 2 bad input (one line on err naming the file and problem;
 // nothing half written).
-int runStoreCommand(int argc, char** argv);
-int runStoreCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
+int runStoreCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The check with the given loaders.
 int runStoreCheck(const std::string& plainPath, const std::vector<StoreCheckLoader>& loaders,
                   std::ostream& out, std::ostream& err);
 
-// The store lines of `simhost --help`.
+// The store lines of `zentra-tool --help`.
 std::string storeHelpText();
 
-}  // namespace simhost
+}  // namespace zentra_tool

@@ -1,4 +1,4 @@
-#include "simhost/store_command.h"
+#include "tools/zentra_tool/store_command.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,7 @@ class StoreCommand : public ::testing::Test {
     int run(std::vector<std::string> args) {
         out.str("");
         err.str("");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        return simhost::runStoreCommand(static_cast<int>(argv.size()), argv.data(), out, err);
+        return zentra_tool::runStoreCommand(args, out, err);
     }
 
     // Nothing but the named files in the folder: no temporary left over.
@@ -141,8 +139,8 @@ TEST_F(StoreCommand, CheckListsUnreadKeysAndDefaultedValues) {
                                     "Origin=1,2\n"
                                     "[Other]\n"
                                     "Key=1\n");
-    const std::vector<simhost::StoreCheckLoader> loaders = {{"Test", &loadTestSection}};
-    EXPECT_EQ(simhost::runStoreCheck(plain, loaders, out, err), 1);
+    const std::vector<zentra_tool::StoreCheckLoader> loaders = {{"Test", &loadTestSection}};
+    EXPECT_EQ(zentra_tool::runStoreCheck(plain, loaders, out, err), 1);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line.substr(plain.size()));
@@ -164,13 +162,13 @@ TEST_F(StoreCommand, CheckListsUnreadKeysAndDefaultedValues) {
 
 TEST_F(StoreCommand, CheckOfACleanFileSucceeds) {
     const std::string plain = write("clean.ini", "; fine\n[Test]\nSize=12\nColour=10,20,30\n");
-    const std::vector<simhost::StoreCheckLoader> loaders = {{"Test", &loadTestSection}};
-    EXPECT_EQ(simhost::runStoreCheck(plain, loaders, out, err), 0);
+    const std::vector<zentra_tool::StoreCheckLoader> loaders = {{"Test", &loadTestSection}};
+    EXPECT_EQ(zentra_tool::runStoreCheck(plain, loaders, out, err), 0);
     EXPECT_NE(out.str().find("0 findings"), std::string::npos);
 }
 
 TEST_F(StoreCommand, CheckRunsTheModulesLoaders) {
-    EXPECT_FALSE(simhost::storeCheckLoaders().empty());
+    EXPECT_FALSE(zentra_tool::storeCheckLoaders().empty());
     const std::string plain =
         write("hostile.ini",
               "[" + std::string(10000, 'x') + "\n=\n[PFD]\nk=" + std::string(500, 'v') + "\n");

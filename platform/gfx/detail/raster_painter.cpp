@@ -1,0 +1,48 @@
+#include "platform/gfx/detail/raster_painter.h"
+
+#include "platform/gfx/detail/brush_source.h"
+
+namespace platform::gfx::detail {
+
+void RasterPainter::paint(const RectF& deviceBounds, const NodePtr& clip,
+                          const std::optional<RectF>& clipBounds,
+                          const std::function<void(cairo_t*)>& draw) {
+    cairo_t* cr = target_.context();
+    if (cr == nullptr) return;
+    const DeviceClip::Mode mode = clip_.apply(cr, target_, clip, clipBounds);
+    if (mode == DeviceClip::Mode::Empty) return;
+    const IntRect area = toIntRect(deviceBounds).intersect(clip_.rect());
+    if (area.empty()) return;
+    target_.syncIn(area);
+    if (mode == DeviceClip::Mode::Mask) cairo_push_group(cr);
+    cairo_new_path(cr);
+    cairo_identity_matrix(cr);
+    draw(cr);
+    cairo_new_path(cr);
+    cairo_identity_matrix(cr);
+    if (mode == DeviceClip::Mode::Mask) {
+        cairo_pop_group_to_source(cr);
+        cairo_mask_surface(cr, clip_.mask(), 0, 0);
+    }
+    target_.syncOut(area);
+}
+
+bool RasterPainter::clear(Argb color) {
+    cairo_t* cr = target_.context();
+    if (cr == nullptr) return false;
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setColor(cr, color);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    target_.syncOut(target_.bounds());
+    return true;
+}
+
+void RasterPainter::flush() {
+    if (cairo_t* cr = target_.context()) cairo_surface_flush(cairo_get_target(cr));
+}
+
+}  // namespace platform::gfx::detail
