@@ -1,5 +1,5 @@
 # Convenience targets; the scripts under scripts/ do the work.
-.PHONY: all build test run test-asan test-tsan bench format-check clean
+.PHONY: all build test run test-asan test-tsan bench fuzz fuzz-bounded format-check clean
 
 all: build
 
@@ -25,5 +25,13 @@ bench:
 format-check:
 	scripts/format-check.sh
 
+# Each fuzz target for FUZZ_SECONDS; fuzz-bounded runs a fixed number of inputs.
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/fuzz.sh time $(FUZZ_SECONDS)
+
+fuzz-bounded:
+	scripts/fuzz-bounded.sh
+
 clean:
-	rm -rf build build-asan build-tsan build-bench out
+	rm -rf build build-asan build-tsan build-bench build-fuzz out

@@ -1,13 +1,12 @@
 // A full configuration load: unscramble a 40 KB store, write and read back
 // the temporary plain file, and read 600 keys through the typed readers.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/win32/beep.h"
+#include "tests/support/temp_dir.h"
 #include "zentra/config/config_reader.h"
 #include "zentra/config/config_store.h"
 #include "zentra/config/named_values.h"
@@ -84,13 +83,9 @@ void readAllKeys(const char* file) {
 }
 
 void BM_FullConfigurationLoad(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cfgbench-XXXXXX").string();
-    const std::string dir = mkdtemp(pattern.data());
-    const std::string store = dir + "/F16.bin";
+    const test_support::TempDir dir("cfgbench");
     const std::vector<uint8_t> bytes = zentra::packStore(configurationText());
-    std::ofstream(store, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    const std::string store = dir.write("F16.bin", bytes);
     for (auto _ : state) {
         if (!zentra::loadConfigurationStore(store.c_str(), &readAllKeys)) {
             state.SkipWithError("load failed");
@@ -99,17 +94,13 @@ void BM_FullConfigurationLoad(benchmark::State& state) {
     }
     state.counters["store_bytes"] = static_cast<double>(bytes.size());
     state.counters["keys"] = 4 * kKeysPerSection;
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FullConfigurationLoad)->Unit(benchmark::kMillisecond);
 
 void BM_ReadersOnly(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cfgbench-XXXXXX").string();
-    const std::string dir = mkdtemp(pattern.data());
-    const std::string plain = dir + "/F16.ini";
-    std::ofstream(plain, std::ios::binary) << configurationText();
+    const test_support::TempDir dir("cfgbench");
+    const std::string plain = dir.write("F16.ini", configurationText());
     for (auto _ : state) readAllKeys(plain.c_str());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ReadersOnly)->Unit(benchmark::kMillisecond);
 

@@ -60,7 +60,7 @@ class BusyDisplay : public zentra::DisplayBase {
 };
 
 void GaugeThreadDrawCall1024(benchmark::State& state) {
-    zentra::testing::FrameHost host;
+    zentra::frame_test::FrameHost host;
     host.viewMode = 2;
     liveSnapshot() = zentra::SimSnapshot{};
     Surface surface(1024);
@@ -86,7 +86,7 @@ void ImageCopy1024(benchmark::State& state) {
 BENCHMARK(ImageCopy1024)->Unit(benchmark::kMicrosecond);
 
 void DebugPaint(benchmark::State& state) {
-    zentra::testing::FrameHost host;
+    zentra::frame_test::FrameHost host;
     host.viewMode = 2;
     liveSnapshot() = zentra::SimSnapshot{};
     Surface surface(int(state.range(0)));

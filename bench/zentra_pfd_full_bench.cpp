@@ -13,6 +13,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/draw_record.h"
 #include "platform/gfx/graphics.h"
+#include "tests/support/recording_graphics.h"
 #include "zentra/pfd/pfd_display.h"
 #include "zentra/simdata/sim_snapshot.h"
 
@@ -123,13 +124,8 @@ BENCHMARK(paintOnPixels)
     ->Unit(benchmark::kMillisecond);
 
 void renderRecorded(benchmark::State& state) {
-    gfx::DrawRecorder recorder;
-    std::unique_ptr<gfx::Graphics> graphics;
-    if (gfx::Graphics::createRecording(1024, 1024, &recorder, &graphics) != gfx::Status::Ok) {
-        state.SkipWithError("no recording graphics");
-        return;
-    }
-    Canvas canvas(graphics.get());
+    test_support::RecordingGraphics recording(1024, 1024);
+    Canvas canvas(recording.graphics.get());
     PfdDisplay pfd(nullptr);
     pfd.loadSettings(configPath().c_str());
     pfd.setCanvas(&canvas, 1024, 1024);
@@ -142,7 +138,7 @@ void renderRecorded(benchmark::State& state) {
     for (auto _ : state) {
         pfd.renderInstrument();
         state.PauseTiming();
-        recorder.clear();
+        recording.recorder.clear();
         state.ResumeTiming();
     }
     pfd.setCanvas(nullptr, 0, 0);

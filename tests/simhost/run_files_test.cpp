@@ -1,16 +1,15 @@
 // The files around a run: inputs read whole, outputs checked before the
 // first frame, the picture set left clean.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "simhost/host_error.h"
 #include "simhost/output_paths.h"
 #include "simhost/panel_file.h"
 #include "simhost/picture_set.h"
 #include "simhost/scenario.h"
+#include "tests/support/temp_dir.h"
 
 namespace simhost {
 namespace {
@@ -19,16 +18,9 @@ namespace fs = std::filesystem;
 
 class RunFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "simhost-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string at(const std::string& name) const { return (dir_ / name).string(); }
     std::string write(const std::string& name, const std::string& text = "x") const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-        return at(name);
+        return temp_.write(name, text);
     }
     std::string folder(const std::string& name) const {
         fs::create_directories(dir_ / name);
@@ -43,7 +35,8 @@ class RunFiles : public ::testing::Test {
         return "(accepted)";
     }
 
-    fs::path dir_;
+    test_support::TempDir temp_{"simhost"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(RunFiles, OnlyARegularFileIsReadAsAnInput) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "simhost/png_writer.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ struct Result {
     std::string out, err;
 };
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string slurp(const fs::path& p) { return test_support::readFile(p.string()); }
 
 class SimhostCommand : public ::testing::Test {
   protected:
@@ -47,7 +43,7 @@ class SimhostCommand : public ::testing::Test {
     }
 
     fs::path write(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
+        test_support::writeFile((dir_ / name).string(), text);
         return dir_ / name;
     }
 

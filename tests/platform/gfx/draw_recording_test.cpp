@@ -79,7 +79,7 @@ TEST(DrawRecordingTest, FileGetsOneLinePerPrimitiveOfGraphicsMadeWhileOn) {
     // running when the graphics object was made.
     setDrawRecordingFrame(3, 0.25);
     setDrawRecordingGauge("Window00/gauge01 m!G");
-    testing::Canvas raster(20, 20);  // raster graphics feed the file too
+    gfx_test::Canvas raster(20, 20);  // raster graphics feed the file too
     setDrawRecordingGauge("");
     Pen pen(0xFF000000, 1);
     raster.g->drawLine(&pen, 0, 0, 10, 10);

@@ -9,7 +9,7 @@
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/png_file.h"
 
-namespace platform::gfx::testing {
+namespace platform::gfx::gfx_test {
 
 struct Canvas {
     Bitmap bitmap;
@@ -43,4 +43,4 @@ inline constexpr Argb kRed = 0xFFFF0000;
 inline constexpr Argb kGreen = 0xFF00FF00;
 inline constexpr Argb kBlue = 0xFF0000FF;
 
-}  // namespace platform::gfx::testing
+}  // namespace platform::gfx::gfx_test

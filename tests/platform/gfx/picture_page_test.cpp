@@ -101,7 +101,7 @@ void drawPage(Graphics& g) {
 TEST(PicturePageTest, PageOfPrimitivesAtTwoSizes) {
     for (int size : {300, 1000}) {
         SCOPED_TRACE(size);
-        testing::Canvas c(size, size);
+        gfx_test::Canvas c(size, size);
         drawPage(*c.g);
         c.save("page_" + std::to_string(size) + ".png");
         // The filled ellipse centre and the hatch over grey, probed at the scale.

@@ -7,7 +7,7 @@
 namespace platform::gfx {
 namespace {
 
-using testing::Canvas;
+using gfx_test::Canvas;
 
 // What a colour becomes once stored in each format.
 TEST(PixelFormatTest, ColoursRoundTripThroughEachFormat) {

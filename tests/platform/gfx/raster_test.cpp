@@ -8,11 +8,11 @@
 namespace platform::gfx {
 namespace {
 
-using testing::Canvas;
-using testing::kBlack;
-using testing::kBlue;
-using testing::kRed;
-using testing::kWhite;
+using gfx_test::Canvas;
+using gfx_test::kBlack;
+using gfx_test::kBlue;
+using gfx_test::kRed;
+using gfx_test::kWhite;
 
 // A dash pattern is in pen widths: doubling the width doubles every dash.
 TEST(RasterTest, DashPatternScalesWithPenWidth) {

@@ -7,7 +7,7 @@
 namespace platform::gfx {
 namespace {
 
-using testing::Canvas;
+using gfx_test::Canvas;
 
 // Two nested squares in one path: with alternate fill the inner one is a hole.
 GraphicsPath frame(FillMode mode) {
@@ -69,41 +69,41 @@ TEST(RegionTest, BoundsAndSpecialRegions) {
 // is painted, and resetting the clip paints everything again.
 TEST(RegionTest, ClipFromPathWithAlternateFillOnPixels) {
     Canvas c(100, 100);
-    SolidBrush red(testing::kRed);
+    SolidBrush red(gfx_test::kRed);
     ASSERT_EQ(c.g->setClip(Region(frame(FillMode::Alternate))), Status::Ok);
     c.g->fillRectangle(&red, 0, 0, 100, 100);
-    EXPECT_EQ(c.at(20, 20), testing::kRed);
-    EXPECT_EQ(c.at(50, 50), testing::kWhite);
-    EXPECT_EQ(c.at(5, 5), testing::kWhite);
-    EXPECT_EQ(c.at(95, 50), testing::kWhite);
+    EXPECT_EQ(c.at(20, 20), gfx_test::kRed);
+    EXPECT_EQ(c.at(50, 50), gfx_test::kWhite);
+    EXPECT_EQ(c.at(5, 5), gfx_test::kWhite);
+    EXPECT_EQ(c.at(95, 50), gfx_test::kWhite);
     c.save("clip_alternate_path.png");
     c.g->resetClip();
     c.g->fillRectangle(&red, 0, 0, 100, 100);
-    EXPECT_EQ(c.at(50, 50), testing::kRed);
+    EXPECT_EQ(c.at(50, 50), gfx_test::kRed);
 }
 
 // A clip that is not a plain intersection (union, exclude) goes through a mask.
 TEST(RegionTest, CombinedClipOnPixels) {
     Canvas c(60, 20);
-    SolidBrush blue(testing::kBlue);
+    SolidBrush blue(gfx_test::kBlue);
     Region r(RectF{0, 0, 20, 20});
     r.combine(RectF{40, 0, 20, 20}, CombineMode::Union);
     r.combine(RectF{0, 0, 10, 10}, CombineMode::Exclude);
     c.g->setClip(r);
     c.g->fillRectangle(&blue, 0, 0, 60, 20);
-    EXPECT_EQ(c.at(5, 5), testing::kWhite);
-    EXPECT_EQ(c.at(15, 5), testing::kBlue);
-    EXPECT_EQ(c.at(30, 10), testing::kWhite);
-    EXPECT_EQ(c.at(50, 10), testing::kBlue);
+    EXPECT_EQ(c.at(5, 5), gfx_test::kWhite);
+    EXPECT_EQ(c.at(15, 5), gfx_test::kBlue);
+    EXPECT_EQ(c.at(30, 10), gfx_test::kWhite);
+    EXPECT_EQ(c.at(50, 10), gfx_test::kBlue);
     // fillRegion paints the region within the clip in force.
     c.g->resetClip();
-    SolidBrush green(testing::kGreen);
+    SolidBrush green(gfx_test::kGreen);
     Region band(RectF{0, 8, 60, 4});
     c.g->setClip(RectF{0, 0, 30, 20});
     ASSERT_EQ(c.g->fillRegion(&green, &band), Status::Ok);
-    EXPECT_EQ(c.at(25, 9), testing::kGreen);
-    EXPECT_EQ(c.at(45, 9), testing::kBlue);
-    EXPECT_EQ(c.at(25, 14), testing::kWhite);
+    EXPECT_EQ(c.at(25, 9), gfx_test::kGreen);
+    EXPECT_EQ(c.at(45, 9), gfx_test::kBlue);
+    EXPECT_EQ(c.at(25, 14), gfx_test::kWhite);
 }
 
 }  // namespace

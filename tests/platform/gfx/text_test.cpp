@@ -5,9 +5,9 @@
 namespace platform::gfx {
 namespace {
 
-using testing::Canvas;
-using testing::kBlack;
-using testing::kWhite;
+using gfx_test::Canvas;
+using gfx_test::kBlack;
+using gfx_test::kWhite;
 
 const FontFamily& sans() { return FontFamily::genericSansSerif(); }
 

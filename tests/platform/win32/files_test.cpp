@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_dir.h"
+#include <filesystem>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 namespace pw = platform::win32;
 
@@ -19,7 +22,7 @@ pw::Handle createReadWrite(const std::string& path, uint32_t share = 0) {
 }
 
 TEST(Files, CreateAlwaysWritesAndReadsBack) {
-    win32_test::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.write("t.dll", "old content that is longer");
     pw::Handle h = createReadWrite(dir.path() + "\\t.dll");
     ASSERT_NE(h, pw::kInvalidHandle);
@@ -27,7 +30,7 @@ TEST(Files, CreateAlwaysWritesAndReadsBack) {
     ASSERT_TRUE(pw::writeFile(h, "fresh", 5, &n));
     EXPECT_EQ(n, 5u);
     EXPECT_TRUE(pw::closeHandle(h));
-    EXPECT_EQ(win32_test::readAll(path), "fresh");  // replaced, not overwritten in place
+    EXPECT_EQ(test_support::readFile(path), "fresh");  // replaced, not overwritten in place
 
     h = openRead(path);
     ASSERT_NE(h, pw::kInvalidHandle);
@@ -45,7 +48,7 @@ TEST(Files, CreateAlwaysWritesAndReadsBack) {
 }
 
 TEST(Files, FailuresSetTheLastError) {
-    win32_test::TempDir dir;
+    test_support::TempDir dir;
     EXPECT_EQ(openRead(dir.file("missing.bin")), pw::kInvalidHandle);
     EXPECT_EQ(pw::getLastError(), pw::kErrorFileNotFound);
     EXPECT_EQ(openRead(dir.path()), pw::kInvalidHandle);  // a directory
@@ -60,7 +63,7 @@ TEST(Files, FailuresSetTheLastError) {
 }
 
 TEST(Files, ShareModesHoldBetweenHandles) {
-    win32_test::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.write("s.bin", "abc");
     pw::Handle reader1 = openRead(path);
     pw::Handle reader2 = openRead(path);
@@ -69,7 +72,7 @@ TEST(Files, ShareModesHoldBetweenHandles) {
     // A writer that shares nothing must wait for the readers; the file stays.
     EXPECT_EQ(createReadWrite(path), pw::kInvalidHandle);
     EXPECT_EQ(pw::getLastError(), pw::kErrorSharingViolation);
-    EXPECT_EQ(win32_test::readAll(path), "abc");
+    EXPECT_EQ(test_support::readFile(path), "abc");
     EXPECT_FALSE(pw::deleteFile(path.c_str()));  // open without delete sharing
     EXPECT_EQ(pw::getLastError(), pw::kErrorSharingViolation);
     pw::closeHandle(reader1);
@@ -84,12 +87,12 @@ TEST(Files, ShareModesHoldBetweenHandles) {
 }
 
 TEST(Files, CreateNewRefusesAnExistingFile) {
-    win32_test::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.write("n.bin", "keep");
     EXPECT_EQ(pw::createFile(path.c_str(), pw::kGenericWrite, 0, pw::kCreateNew, 0),
               pw::kInvalidHandle);
     EXPECT_EQ(pw::getLastError(), pw::kErrorFileExists);
-    EXPECT_EQ(win32_test::readAll(path), "keep");
+    EXPECT_EQ(test_support::readFile(path), "keep");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_dir.h"
+#include <filesystem>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 namespace pw = platform::win32;
 
@@ -17,7 +20,7 @@ class Paths : public ::testing::Test {
     }
     void TearDown() override { pw::setCurrentDirectory(saved.c_str()); }
     std::string saved;
-    win32_test::TempDir dir;
+    test_support::TempDir dir;
 };
 
 TEST_F(Paths, MapsWindowsStylePaths) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/win32/files.h"
 #include "platform/win32/paths.h"
-#include "temp_dir.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 namespace pw = platform::win32;
 
@@ -36,7 +38,7 @@ struct ReadCase {
 
 class ProfileReader : public ::testing::Test {
   protected:
-    win32_test::TempDir dir;
+    test_support::TempDir dir;
     std::string file = dir.write("cfg.ini", kProfile);
 
     std::string read(const char* section, const char* key, uint32_t size = 99) {

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/window_lookup.h"
-#include "temp_dir.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 
 namespace pw = platform::win32;
 
@@ -15,7 +16,8 @@ std::string bytesOf(pw::ResourceData r) {
 }
 
 std::string dataFile(const char* name) {
-    return win32_test::readAll(std::string(TEST_SOURCE_DIR) + "/tests/platform/win32/data/" + name);
+    return test_support::readFile(std::string(TEST_SOURCE_DIR) + "/tests/platform/win32/data/" +
+                                  name);
 }
 
 TEST(Resources, EmbeddedIntoTheProgramByIdAndType) {

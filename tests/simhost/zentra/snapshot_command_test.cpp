@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,17 +39,16 @@ std::string cell(const std::vector<std::string>& header, const std::string& row,
 }
 
 TEST(SnapshotCommand, WritesTheSnapshotAtEachCapturedTime) {
-    char dirTemplate[] = "/tmp/zentra_snapshot_XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    const fs::path dir = dirTemplate;
-    std::ofstream(dir / "panel.ini")
-        << "[Window00]\nsize=100,100\ngauge00=zentra!MainGauge, 0, 0\n";
-    std::ofstream(dir / "flight.scn") << "duration 2\n"
-                                         "0 set indicated_airspeed 100\n"
-                                         "2 set indicated_airspeed 200\n"
-                                         "0 set engine_count 2\n"
-                                         "0 set engine2_n1 62.5\n"
-                                         "0 text nav1_ident \"SEA\"\n";
+    const test_support::TempDir folder("zentra_snapshot");
+    const fs::path dir = folder.path();
+    folder.write("panel.ini", "[Window00]\nsize=100,100\ngauge00=zentra!MainGauge, 0, 0\n");
+    folder.write("flight.scn",
+                 "duration 2\n"
+                 "0 set indicated_airspeed 100\n"
+                 "2 set indicated_airspeed 200\n"
+                 "0 set engine_count 2\n"
+                 "0 set engine2_n1 62.5\n"
+                 "0 text nav1_ident \"SEA\"\n");
     const std::string command = std::string(SIMHOST_EXE) + " --modules " GAUGE_MODULE_DIR +
                                 " --panel " + (dir / "panel.ini").string() + " --scenario " +
                                 (dir / "flight.scn").string() + " --out " + (dir / "out").string() +
@@ -68,7 +69,6 @@ TEST(SnapshotCommand, WritesTheSnapshotAtEachCapturedTime) {
     EXPECT_EQ(cell(header, file[2], "N1(1)"), "62.5");
     EXPECT_EQ(cell(header, file[2], "CEPR(1)"), "1.4");
     EXPECT_EQ(cell(header, file[2], "NavIdent(1)"), "\"SEA\"");
-    fs::remove_all(dir);
 }
 
 }  // namespace

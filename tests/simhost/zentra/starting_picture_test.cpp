@@ -5,12 +5,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "simhost/png_writer.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -39,16 +38,15 @@ Picture flyFiveSeconds(const std::string& name, const std::string& lines) {
     const fs::path dir = fs::path(TEST_BINARY_DIR) / "tmp" / ("starting-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::ofstream(dir / "s.scn") << "duration 5\n" << lines;
+    test_support::writeFile((dir / "s.scn").string(), "duration 5\n" + lines);
     const std::string command = std::string(SIMHOST_EXE) + " --modules " GAUGE_MODULE_DIR +
                                 " --scenario " + (dir / "s.scn").string() + " --out " +
                                 (dir / "out").string() + " --no-progress > /dev/null";
     Picture p;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(dir / "out" / "window00-0005.000.png", std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_TRUE(simhost::decodePng(bytes.str(), p.pixels, p.width, p.height)) << name;
+    const std::string bytes =
+        test_support::readFile((dir / "out" / "window00-0005.000.png").string());
+    EXPECT_TRUE(simhost::decodePng(bytes, p.pixels, p.width, p.height)) << name;
     return p;
 }
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 #include "zentra/config/config_reader.h"
 #include "zentra/config/named_values.h"
 #include "zentra/config/store_codec.h"
@@ -14,23 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::readFile;
 
 class StoreCommand : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "storecmd-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string write(const std::string& name, const std::string& bytes) {
-        const std::string path = dir + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        return folder.write(name, bytes);
     }
 
     int run(std::vector<std::string> args) {
@@ -47,7 +37,8 @@ class StoreCommand : public ::testing::Test {
         return names;
     }
 
-    std::string dir;
+    test_support::TempDir folder{"storecmd"};
+    const std::string& dir = folder.path();
     std::ostringstream out, err;
 };
 
@@ -55,11 +46,11 @@ TEST_F(StoreCommand, PackThenUnpackGivesTheTextBack) {
     const std::string text = "[PFD]\r\nSizeX=640\r\n; comment\n; \xB0 degree\n";
     const std::string plain = write("f16.ini", text);
     ASSERT_EQ(run({"pack", plain, dir + "/F16.bin"}), 0) << err.str();
-    const std::string store = readAll(dir + "/F16.bin");
+    const std::string store = readFile(dir + "/F16.bin");
     EXPECT_EQ(store.size(), text.size() + 2);
     EXPECT_EQ(std::vector<uint8_t>(store.begin(), store.end()), zentra::packStore(text));
     ASSERT_EQ(run({"unpack", dir + "/F16.bin", dir + "/back.ini"}), 0) << err.str();
-    EXPECT_EQ(readAll(dir + "/back.ini"), text);
+    EXPECT_EQ(readFile(dir + "/back.ini"), text);
     EXPECT_EQ(files(), (std::vector<std::string>{"F16.bin", "back.ini", "f16.ini"}));
 }
 
@@ -114,7 +105,7 @@ TEST_F(StoreCommand, UnpackReadsOnlyWhatTheModuleReads) {
     store += "trailing bytes the module never reads";
     const std::string path = write("long.bin", store);
     ASSERT_EQ(run({"unpack", path, dir + "/long.ini"}), 0) << err.str();
-    EXPECT_EQ(readAll(dir + "/long.ini"), text);
+    EXPECT_EQ(readFile(dir + "/long.ini"), text);
     EXPECT_NE(err.str().find("only the first 40960"), std::string::npos);
 }
 
@@ -122,7 +113,7 @@ TEST_F(StoreCommand, PackReplacesAnExistingStoreWhole) {
     const std::string store = write("F16.bin", "old store");
     const std::string plain = write("c.ini", "[PFD]\nSizeX=640\n");
     ASSERT_EQ(run({"pack", plain, store}), 0);
-    EXPECT_EQ(readAll(store).size(), 18u);
+    EXPECT_EQ(readFile(store).size(), 18u);
     EXPECT_EQ(files(), (std::vector<std::string>{"F16.bin", "c.ini"}));
 }
 
@@ -218,8 +209,8 @@ TEST_F(StoreCommand, PackRefusesATextTheCheckFaultsUnlessForced) {
     EXPECT_FALSE(fs::exists(store));
     EXPECT_EQ(run({"pack", "--force", plain, store}), 0) << err.str();
     std::vector<uint8_t> bytes;
-    for (char c : readAll(store)) bytes.push_back(static_cast<uint8_t>(c));
-    EXPECT_EQ(bytes, zentra::packStore(readAll(plain)));
+    for (char c : readFile(store)) bytes.push_back(static_cast<uint8_t>(c));
+    EXPECT_EQ(bytes, zentra::packStore(readFile(plain)));
 }
 
 TEST_F(StoreCommand, CheckOfACleanFileSucceeds) {
@@ -253,11 +244,11 @@ TEST(DefaultStore, IsBuiltWhereTheModuleLooksForIt) {
     platform::win32::clearRecordedBeeps();
     std::string seen;
     EXPECT_TRUE(zentra::runFirstStoreLoad([&](const char* file) {
-        seen = readAll(platform::win32::toNativePath(file));  // a Windows-style path
+        seen = readFile(platform::win32::toNativePath(file));  // a Windows-style path
     }));
     EXPECT_TRUE(platform::win32::recordedBeeps().empty());
     // The module sees the default configuration text exactly.
-    EXPECT_EQ(seen, readAll(std::string(TEST_SOURCE_DIR) + "/assets/config/F16.ini"));
+    EXPECT_EQ(seen, readFile(std::string(TEST_SOURCE_DIR) + "/assets/config/F16.ini"));
     EXPECT_FALSE(fs::exists(bin + "/Calvera/F16.dll"));
 }
 

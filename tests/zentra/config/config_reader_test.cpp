@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config_file.h"
+#include "tests/support/config_file.h"
 #include "zentra/config/named_values.h"
 
 using namespace zentra;
@@ -53,7 +53,7 @@ const std::string kText = std::string(
 
 class Readers : public ::testing::Test {
   protected:
-    config_test::ConfigFile file{kText};
+    test_support::ConfigFile file{kText};
     const char* f = file.path();
 };
 
@@ -85,7 +85,7 @@ TEST_F(Readers, BooleansAndCharacters) {
     };
     const std::string text =
         "[B]\nY=YES\nT=true\nO=1\nN=On\nNo=no\nF=FALSE\nZ=0\nOff=oFF\nE=enabled\nTwo=2\n";
-    config_test::ConfigFile bools(text);
+    test_support::ConfigFile bools(text);
     const Case cases[] = {{"Y", 1}, {"T", 1},   {"O", 1},  {"N", 1},    {"No", 0},      {"F", 0},
                           {"Z", 0}, {"Off", 0}, {"E", -5}, {"Two", -5}, {"Missing", -5}};
     for (const Case& c : cases)

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/win32/beep.h"
 #include "platform/win32/paths.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 #include "zentra/config/config_reader.h"
 #include "zentra/config/store_codec.h"
 
@@ -17,16 +18,8 @@ using namespace zentra;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
+using test_support::readFile;
+using test_support::writeFile;
 
 const std::vector<pw::BeepRecord> kFailureBeep = {{440, 300}};
 
@@ -35,24 +28,23 @@ class Store : public ::testing::Test {
     void SetUp() override {
         resetConfigurationStore();
         pw::clearRecordedBeeps();
-        std::string pattern = (fs::temp_directory_path() / "store-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
         store = dir + "/F16.bin";
         plain = dir + "/F16.dll";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // What a display would do: read its section from the file it is given.
     DisplayLoader loader() {
         return [this](const char* file) {
             seenFiles.push_back(file);
             plainExisted = fs::exists(file);
-            seenText = readAll(file);
+            seenText = readFile(file);
             seenSize = readInt(file, "PFD", "SizeX", -1);
         };
     }
 
-    std::string dir, store, plain;
+    test_support::TempDir folder{"store"};
+    const std::string& dir = folder.path();
+    std::string store, plain;
     std::vector<std::string> seenFiles;
     std::string seenText;
     bool plainExisted = false;
@@ -61,7 +53,7 @@ class Store : public ::testing::Test {
 
 TEST_F(Store, LoadsEveryDisplayFromATemporaryPlainFile) {
     const std::string text = "[PFD]\r\nSizeX=640\r\n";
-    writeBytes(store, packStore(text));
+    writeFile(store, packStore(text));
     ASSERT_TRUE(loadConfigurationStore(store.c_str(), loader()));
     ASSERT_EQ(seenFiles.size(), 1u);
     EXPECT_EQ(seenFiles[0], plain);
@@ -75,9 +67,9 @@ TEST_F(Store, LoadsEveryDisplayFromATemporaryPlainFile) {
 }
 
 TEST_F(Store, ReloadWithoutAPathUsesTheStoreAgain) {
-    writeBytes(store, packStore("[PFD]\nSizeX=601\n"));
+    writeFile(store, packStore("[PFD]\nSizeX=601\n"));
     ASSERT_TRUE(loadConfigurationStore(store.c_str(), loader()));
-    writeBytes(store, packStore("[PFD]\nSizeX=602\n"));
+    writeFile(store, packStore("[PFD]\nSizeX=602\n"));
     ASSERT_TRUE(loadConfigurationStore("", loader()));
     EXPECT_EQ(seenSize, 602);
     EXPECT_STREQ(configurationStorePath(), store.c_str());
@@ -100,7 +92,7 @@ TEST_F(Store, RejectsBadStoresWithTheBeepAndLeavesDisplaysAlone) {
     };
     for (const auto& bytes : stores) {
         pw::clearRecordedBeeps();
-        writeBytes(store, bytes);
+        writeFile(store, bytes);
         EXPECT_FALSE(loadConfigurationStore(store.c_str(), loader())) << bytes.size();
         EXPECT_EQ(pw::recordedBeeps(), kFailureBeep) << bytes.size();
         EXPECT_FALSE(fs::exists(plain));
@@ -111,7 +103,7 @@ TEST_F(Store, RejectsBadStoresWithTheBeepAndLeavesDisplaysAlone) {
 TEST_F(Store, TwoBytesAreAnEmptyConfiguration) {
     const std::vector<uint8_t> bytes = packStore("");
     ASSERT_EQ(bytes.size(), 2u);
-    writeBytes(store, bytes);
+    writeFile(store, bytes);
     ASSERT_TRUE(loadConfigurationStore(store.c_str(), loader()));
     EXPECT_EQ(seenText, "");
     EXPECT_EQ(seenSize, -1);  // every key takes its default
@@ -123,14 +115,14 @@ TEST_F(Store, ReadsNoMoreThanTheLimit) {
     std::vector<uint8_t> bytes = packStore(text);
     ASSERT_EQ(bytes.size(), kStoreMaxBytes);
     bytes.insert(bytes.end(), 5000, 0xAB);  // ignored: the check byte is at 40959
-    writeBytes(store, bytes);
+    writeFile(store, bytes);
     ASSERT_TRUE(loadConfigurationStore(store.c_str(), loader()));
     EXPECT_EQ(seenText.size(), kStoreMaxText);
     EXPECT_EQ(seenSize, 677);
 }
 
 TEST_F(Store, RefusesPathsItCannotHoldOrWouldOverwrite) {
-    writeBytes(store, packStore("[PFD]\nSizeX=605\n"));
+    writeFile(store, packStore("[PFD]\nSizeX=605\n"));
     ASSERT_TRUE(loadConfigurationStore(store.c_str(), loader()));
     pw::clearRecordedBeeps();
 
@@ -141,10 +133,10 @@ TEST_F(Store, RefusesPathsItCannotHoldOrWouldOverwrite) {
 
     // A store named like its own temporary file would be overwritten and deleted.
     const std::string dllStore = dir + "/Other.dll";
-    writeBytes(dllStore, packStore("[PFD]\nSizeX=605\n"));
-    const std::string before = readAll(dllStore);
+    writeFile(dllStore, packStore("[PFD]\nSizeX=605\n"));
+    const std::string before = readFile(dllStore);
     EXPECT_FALSE(loadConfigurationStore(dllStore.c_str(), loader()));
-    EXPECT_EQ(readAll(dllStore), before);
+    EXPECT_EQ(readFile(dllStore), before);
     EXPECT_EQ(seenFiles.size(), 1u);
 }
 
@@ -159,7 +151,7 @@ TEST_F(Store, FirstLoadUsesTheCurrentDirectoryOnce) {
     char saved[4096];
     pw::getCurrentDirectory(sizeof saved, saved);
     fs::create_directory(dir + "/Calvera");
-    writeBytes(dir + "/Calvera/F16.bin", packStore("[PFD]\nSizeX=609\n"));
+    writeFile(dir + "/Calvera/F16.bin", packStore("[PFD]\nSizeX=609\n"));
     ASSERT_TRUE(pw::setCurrentDirectory(dir.c_str()));
     EXPECT_TRUE(runFirstStoreLoad(loader()));
     EXPECT_FALSE(runFirstStoreLoad(loader()));  // once only
@@ -177,7 +169,7 @@ TEST_F(Store, FailedFirstLoadIsNotRetriedButAReloadIs) {
     EXPECT_FALSE(runFirstStoreLoad(loader()));
     EXPECT_EQ(pw::recordedBeeps(), kFailureBeep);
     fs::create_directory(dir + "/Calvera");
-    writeBytes(dir + "/Calvera/F16.bin", packStore("[PFD]\nSizeX=603\n"));
+    writeFile(dir + "/Calvera/F16.bin", packStore("[PFD]\nSizeX=603\n"));
     EXPECT_FALSE(runFirstStoreLoad(loader()));
     EXPECT_TRUE(loadConfigurationStore("", loader()));
     pw::setCurrentDirectory(saved);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config_file.h"
+#include "tests/support/config_file.h"
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/config_reader.h"
 #include "zentra/config/named_values.h"
@@ -28,7 +28,7 @@ const ConfigRead* find(const ConfigReadLog& log, const std::string& key) {
 }
 
 TEST(ReadLog, RecordsEveryReadWithWhyAValueWasNotTaken) {
-    config_test::ConfigFile file(kText);
+    test_support::ConfigFile file(kText);
     const char* f = file.path();
     ConfigReadLog log;
     readColor(f, "S", "Colour", "WHITE");
@@ -80,7 +80,7 @@ TEST(ReadLog, RecordsEveryReadWithWhyAValueWasNotTaken) {
 }
 
 TEST(ReadLog, OnlyWhileActiveAndNested) {
-    config_test::ConfigFile file(kText);
+    test_support::ConfigFile file(kText);
     readInt(file.path(), "S", "Good", 0);  // no log: nothing kept anywhere
     ConfigReadLog outer;
     readInt(file.path(), "S", "Good", 0);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/zentra/config/config_file.h"
+#include "tests/support/config_file.h"
 #include "tests/zentra/frame/frame_host.h"
 #include "tests/zentra/frame/spy_display.h"
 #include "zentra/simdata/sim_snapshot.h"
@@ -13,8 +13,8 @@
 namespace zentra {
 namespace {
 
-using testing::FrameHost;
-using testing::PlacedGauge;
+using frame_test::FrameHost;
+using frame_test::PlacedGauge;
 
 constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kBlack = 0xFF000000u;
@@ -29,7 +29,7 @@ class Debug : public ::testing::Test {
         host.viewMode = 2;
     }
     void configure(const std::string& keys) {
-        config_test::ConfigFile file("[Debug]\n" + keys);
+        test_support::ConfigFile file("[Debug]\n" + keys);
         display.loadSettings(file.path());
     }
     void draw() {

@@ -9,10 +9,10 @@
 namespace zentra {
 namespace {
 
+using draw_test::expectPoints;
+using draw_test::RecordingCanvas;
 using gfx::DrawKind;
 using gfx::PointF;
-using testing::expectPoints;
-using testing::RecordingCanvas;
 
 PointF centreOf(const gfx::DrawRecord& r) {
     float minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;

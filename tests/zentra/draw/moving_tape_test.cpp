@@ -12,8 +12,8 @@
 namespace zentra {
 namespace {
 
-using testing::expectPoints;
-using testing::RecordingCanvas;
+using draw_test::expectPoints;
+using draw_test::RecordingCanvas;
 
 TEST(TickWindow, VisitsAroundTheTruncatedValue) {
     const struct {

@@ -7,11 +7,11 @@
 namespace zentra {
 namespace {
 
+using draw_test::expectPoints;
+using draw_test::RecordingCanvas;
 using gfx::DrawKind;
 using gfx::DrawRecord;
 using gfx::PointF;
-using testing::expectPoints;
-using testing::RecordingCanvas;
 
 struct Expected {
     DrawKind kind;

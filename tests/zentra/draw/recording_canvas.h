@@ -3,25 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "platform/gfx/draw_record.h"
-#include "platform/gfx/graphics.h"
+#include "tests/support/recording_graphics.h"
 #include "zentra/draw/canvas.h"
 
-namespace zentra::testing {
+namespace zentra::draw_test {
 
-struct RecordingCanvas {
-    explicit RecordingCanvas(int width = 1000, int height = 1000) {
-        EXPECT_EQ(gfx::Graphics::createRecording(width, height, &recorder, &graphics),
-                  gfx::Status::Ok);
+struct RecordingCanvas : test_support::RecordingGraphics {
+    explicit RecordingCanvas(int width = 1000, int height = 1000)
+        : RecordingGraphics(width, height) {
         canvas.setGraphics(graphics.get());
     }
-    std::vector<gfx::DrawRecord> take() { return recorder.take(); }
 
-    gfx::DrawRecorder recorder;
-    std::unique_ptr<gfx::Graphics> graphics;
     Canvas canvas;
 };
 
@@ -36,4 +31,4 @@ inline void expectPoints(const std::vector<gfx::PointF>& actual,
     }
 }
 
-}  // namespace zentra::testing
+}  // namespace zentra::draw_test

@@ -9,9 +9,9 @@
 namespace zentra {
 namespace {
 
+using draw_test::expectPoints;
+using draw_test::RecordingCanvas;
 using gfx::PointF;
-using testing::expectPoints;
-using testing::RecordingCanvas;
 
 struct Drawn {
     std::wstring text;

@@ -7,10 +7,10 @@
 namespace zentra {
 namespace {
 
+using draw_test::expectPoints;
+using draw_test::RecordingCanvas;
 using gfx::DrawKind;
 using gfx::PointF;
-using testing::expectPoints;
-using testing::RecordingCanvas;
 
 class Symbols : public ::testing::Test {
   protected:

@@ -8,8 +8,8 @@
 namespace zentra {
 namespace {
 
+using draw_test::RecordingCanvas;
 using gfx::StringAlignment;
-using testing::RecordingCanvas;
 
 TEST(SetAnchorAlignment, HorizontalAndLineAlignmentFromTheBits) {
     using A = TextAnchor;

@@ -11,8 +11,8 @@
 namespace zentra {
 namespace {
 
-using testing::spyCounts;
-using testing::SpyDisplay;
+using frame_test::spyCounts;
+using frame_test::SpyDisplay;
 
 TEST(DisplayRegistry, HoldsThirtyThreeObjectsInConstructionOrder) {
     spyCounts() = {};

@@ -8,7 +8,7 @@
 #include "zentra/frame/display_base.h"
 #include "zentra/simdata/snapshot_getters.h"
 
-namespace zentra::testing {
+namespace zentra::frame_test {
 
 // Colours a 5-6-5 back buffer keeps exactly.
 inline uint32_t airspeedColour(double airspeed) {
@@ -37,4 +37,4 @@ class FrameDisplay : public DisplayBase {
     int renderDelayMs = 0;
 };
 
-}  // namespace zentra::testing
+}  // namespace zentra::frame_test

@@ -10,7 +10,7 @@
 #include "host/panels.h"
 #include "zentra/host_access/host_access.h"
 
-namespace zentra::testing {
+namespace zentra::frame_test {
 
 struct FrameHost {
     int viewMode = 1;
@@ -62,4 +62,4 @@ struct FrameHost {
     FrameHost& operator=(const FrameHost&) = delete;
 };
 
-}  // namespace zentra::testing
+}  // namespace zentra::frame_test

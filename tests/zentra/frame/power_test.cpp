@@ -4,7 +4,7 @@
 
 #include "host/services.h"
 #include "host/shared_data.h"
-#include "tests/zentra/config/config_file.h"
+#include "tests/support/config_file.h"
 #include "tests/zentra/frame/frame_display.h"
 #include "tests/zentra/frame/frame_host.h"
 #include "tests/zentra/frame/spy_display.h"
@@ -14,9 +14,9 @@
 namespace zentra {
 namespace {
 
-using testing::FrameDisplay;
-using testing::FrameHost;
-using testing::PlacedGauge;
+using frame_test::FrameDisplay;
+using frame_test::FrameHost;
+using frame_test::PlacedGauge;
 
 class Power : public ::testing::Test {
   protected:
@@ -24,7 +24,7 @@ class Power : public ::testing::Test {
         liveSnapshot() = SimSnapshot{};
         liveSnapshot().engineCount = 1;
         host.viewMode = 2;
-        config_test::ConfigFile file("[PFD]\nMultiThreading=0\n");
+        test_support::ConfigFile file("[PFD]\nMultiThreading=0\n");
         display.loadSettings(file.path());
     }
     static void setPower(bool on) { liveSnapshot().engines[0].startCounter = on ? 20.0 : 0.0; }
@@ -135,7 +135,7 @@ TEST_F(Power, EachDisplayTypeHandsItsBrightnessOverThroughItsOwnSharedField) {
                  {DisplayType::Nd, &host::SharedData::ndBrightness},
                  {DisplayType::Eicas, &host::SharedData::eicasBrightness},
                  {DisplayType::Debug, nullptr}};
-    config_test::ConfigFile file(
+    test_support::ConfigFile file(
         "[PFD]\nMultiThreading=0\n[ND]\nMultiThreading=0\n[EICAS]\nMultiThreading=0\n"
         "[Debug]\nMultiThreading=0\n");
     setPower(true);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/zentra/config/config_file.h"
+#include "tests/support/config_file.h"
 #include "tests/zentra/frame/frame_display.h"
 #include "tests/zentra/frame/frame_host.h"
 #include "tests/zentra/frame/spy_display.h"
@@ -15,10 +15,10 @@
 namespace zentra {
 namespace {
 
-using testing::airspeedColour;
-using testing::FrameDisplay;
-using testing::FrameHost;
-using testing::PlacedGauge;
+using frame_test::airspeedColour;
+using frame_test::FrameDisplay;
+using frame_test::FrameHost;
+using frame_test::PlacedGauge;
 
 constexpr uint32_t kBlack = 0xFF000000u;
 
@@ -41,7 +41,7 @@ class Redraw : public ::testing::Test {
     }
     // Settings for the display, then its trace switched on.
     void configure(const std::string& keys) {
-        config_test::ConfigFile file("[PFD]\n" + keys);
+        test_support::ConfigFile file("[PFD]\n" + keys);
         display.loadSettings(file.path());
         display.setTraceOn(true);
     }
@@ -238,7 +238,7 @@ TEST_F(Redraw, WhileTheSimulationIsPausedNothingIsPaintedAgain) {
 }
 
 TEST_F(Redraw, TheTraceStaysOffUnlessSwitchedOn) {
-    config_test::ConfigFile file("[PFD]\nMultiThreading=0\n");
+    test_support::ConfigFile file("[PFD]\nMultiThreading=0\n");
     display.loadSettings(file.path());
     step(1);
     display.onDraw(&vc.header);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/sync.h"
-#include "tests/zentra/config/config_file.h"
+#include "tests/support/config_file.h"
 #include "tests/zentra/frame/frame_display.h"
 #include "tests/zentra/frame/frame_host.h"
 #include "tests/zentra/frame/spy_display.h"
@@ -12,10 +12,10 @@
 namespace zentra {
 namespace {
 
-using testing::airspeedColour;
-using testing::FrameDisplay;
-using testing::FrameHost;
-using testing::PlacedGauge;
+using frame_test::airspeedColour;
+using frame_test::FrameDisplay;
+using frame_test::FrameHost;
+using frame_test::PlacedGauge;
 
 constexpr uint32_t kBlack = 0xFF000000u;
 
@@ -26,7 +26,7 @@ class RenderThreadTest : public ::testing::Test {
         host.viewMode = 2;
     }
     void configure(const std::string& keys) {
-        config_test::ConfigFile file("[PFD]\n" + keys);
+        test_support::ConfigFile file("[PFD]\n" + keys);
         display.loadSettings(file.path());
     }
     void draw(double airspeed) {
@@ -54,12 +54,12 @@ TEST(FrameSettings, MultiThreadingDecidesWhetherDoubleBufferingIsRead) {
         {"DoubleBuffering=7\n", true, true},
     };
     for (const Case& c : cases) {
-        config_test::ConfigFile file(std::string("[ND]\n") + c.keys);
+        test_support::ConfigFile file(std::string("[ND]\n") + c.keys);
         const FrameSettings s = readFrameSettings(file.path(), "ND");
         EXPECT_EQ(s.multiThreading, c.multiThreading) << c.keys;
         EXPECT_EQ(s.doubleBuffering, c.doubleBuffering) << c.keys;
     }
-    config_test::ConfigFile file(
+    test_support::ConfigFile file(
         "[ND]\nPopupWindowId=10200\nFontQuality=CLEAR_TYPE\nAntiAliasing=NO\n"
         "DayBrightness=0.9\nNightBrightness=0.2\nSizeX=800\nSizeY=600\nIgnoredRedraws=3\n");
     const FrameSettings s = readFrameSettings(file.path(), "ND");

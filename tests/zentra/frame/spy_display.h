@@ -7,7 +7,7 @@
 #include "host/gauge_header.h"
 #include "zentra/frame/display_base.h"
 
-namespace zentra::testing {
+namespace zentra::frame_test {
 
 struct SpyCounts {
     int created = 0;
@@ -74,4 +74,4 @@ struct PlacedGauge {
     host::GaugeHeader header{};
 };
 
-}  // namespace zentra::testing
+}  // namespace zentra::frame_test

@@ -17,16 +17,16 @@
 namespace zentra {
 namespace {
 
-using testing::PlacedGauge;
-using testing::spyCounts;
-using testing::SpyDisplay;
+using frame_test::PlacedGauge;
+using frame_test::spyCounts;
+using frame_test::SpyDisplay;
 
 class Dispatch : public ::testing::Test {
   protected:
     void SetUp() override {
         spyCounts() = {};
         liveSnapshot() = SimSnapshot{};
-        setDisplayFactory(&testing::spyFactory);
+        setDisplayFactory(&module_test::spyFactory);
     }
     void TearDown() override { setDisplayFactory(nullptr); }
     static void setSimTime(double t) { liveSnapshot().simTime = t; }
@@ -156,7 +156,7 @@ TEST_F(Dispatch, AnObjectThatCannotBeMadeLeavesTheTypeIdle) {
 }
 
 TEST_F(Dispatch, AnUnconfiguredDisplayDoesNotPaint) {
-    testing::FrameHost host;
+    frame_test::FrameHost host;
     host.viewMode = 2;  // the surface is a virtual-cockpit one
     PlacedGauge g;
     pfdCallback(&g.header, host::kConnectToWindow, 0);

@@ -1,12 +1,9 @@
 // The data-sampling gauge: MainState life, the shared data lookup, the first
 // configuration load and the per-frame data work with its flight-plan cadence.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "host/gps_data.h"
@@ -15,6 +12,7 @@
 #include "platform/gfx/startup.h"
 #include "platform/win32/beep.h"
 #include "platform/win32/paths.h"
+#include "tests/support/temp_dir.h"
 #include "tests/zentra/module/spy_factory.h"
 #include "tests/zentra/simdata/fake_host.h"
 #include "zentra/config/store_codec.h"
@@ -27,15 +25,15 @@
 namespace zentra {
 namespace {
 
-using testing::FakeHost;
-using testing::PlacedGauge;
-using testing::spyCounts;
+using frame_test::PlacedGauge;
+using frame_test::spyCounts;
+using simdata_test::FakeHost;
 
 class MainGauge : public ::testing::Test {
   protected:
     void SetUp() override {
         spyCounts() = {};
-        setDisplayFactory(&testing::spyFactory);
+        setDisplayFactory(&module_test::spyFactory);
         platform::win32::clearRecordedBeeps();
     }
     void TearDown() override {
@@ -98,14 +96,9 @@ TEST_F(MainGauge, PreDrawSamplesTheSimulation) {
 
 TEST_F(MainGauge, FirstPreInstallLoadsTheStoreIntoTheDisplaysThatExist) {
     namespace fs = std::filesystem;
-    char dirTemplate[] = "/tmp/zentra_store_XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    const fs::path dir = dirTemplate;
-    fs::create_directories(dir / "Calvera");
-    const std::vector<uint8_t> store = packStore("[PFD]\nPopupWindowId=5\n");
-    std::ofstream(dir / "Calvera" / "F16.bin", std::ios::binary)
-        .write(reinterpret_cast<const char*>(store.data()),
-               static_cast<std::streamsize>(store.size()));
+    const test_support::TempDir folder("zentra_store");
+    const fs::path dir = folder.path();
+    folder.write("Calvera/F16.bin", packStore("[PFD]\nPopupWindowId=5\n"));
     ASSERT_TRUE(platform::win32::setCurrentDirectory(dir.c_str()));
 
     PlacedGauge g;
@@ -130,13 +123,11 @@ TEST_F(MainGauge, FirstPreInstallLoadsTheStoreIntoTheDisplaysThatExist) {
     EXPECT_TRUE(platform::win32::recordedBeeps().empty());
 
     for (auto cb : {&pfdCallback, &ndCallback, &eicasCallback}) cb(&g.header, host::kDisconnect, 0);
-    fs::remove_all(dir);
 }
 
 TEST_F(MainGauge, AMissingStoreBeepsAndLeavesTheDisplaysUnconfigured) {
-    char dirTemplate[] = "/tmp/zentra_nostore_XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    ASSERT_TRUE(platform::win32::setCurrentDirectory(dirTemplate));
+    const test_support::TempDir folder("zentra_nostore");
+    ASSERT_TRUE(platform::win32::setCurrentDirectory(folder.path().c_str()));
     PlacedGauge g;
     pfdCallback(&g.header, host::kConnectToWindow, 0);
     service(host::kConnectToWindow);
@@ -144,7 +135,6 @@ TEST_F(MainGauge, AMissingStoreBeepsAndLeavesTheDisplaysUnconfigured) {
     EXPECT_FALSE(displayObject(DisplayType::Pfd)->configured());
     EXPECT_EQ(platform::win32::recordedBeeps().size(), 1u);
     pfdCallback(&g.header, host::kDisconnect, 0);
-    rmdir(dirTemplate);
 }
 
 TEST_F(MainGauge, FlightPlanIsCopiedTwiceASecondOfSimTimeAndWaitsAfterAReset) {

@@ -11,13 +11,13 @@
 namespace zentra {
 namespace {
 
-using testing::FakeHost;
-using testing::PlacedGauge;
-using testing::SpyDisplay;
+using frame_test::PlacedGauge;
+using frame_test::SpyDisplay;
+using simdata_test::FakeHost;
 
 TEST(Mouse, AClickTogglesThePopupWindowWhenTheDisplayHasOne) {
     FakeHost host;
-    setDisplayFactory(&testing::spyFactory);
+    setDisplayFactory(&module_test::spyFactory);
     PlacedGauge g;
     host::Point p{};
     // No objects yet: handled, nothing toggled.

@@ -5,10 +5,10 @@
 #include "tests/zentra/frame/spy_display.h"
 #include "zentra/module/dispatch.h"
 
-namespace zentra::testing {
+namespace zentra::module_test {
 
 inline std::unique_ptr<DisplayBase> spyFactory(DisplayType type, host::GaugeHeader* header) {
-    return std::make_unique<SpyDisplay>(header, type);
+    return std::make_unique<frame_test::SpyDisplay>(header, type);
 }
 
-}  // namespace zentra::testing
+}  // namespace zentra::module_test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/zentra/pfd/elements_fixture.h"
 #include "zentra/pfd/altitude_tape.h"
 #include "zentra/pfd/altitude_window.h"

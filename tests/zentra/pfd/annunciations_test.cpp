@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/zentra/pfd/elements_fixture.h"
 #include "zentra/pfd/deviation_display.h"
 #include "zentra/pfd/mode_annunciator.h"

@@ -4,14 +4,11 @@
 // and fonts a PfdDisplay loads from a text of its own.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/draw_record.h"
-#include "platform/gfx/graphics.h"
 #include "platform/gfx/string_format.h"
 #include "tests/zentra/pfd/pfd_fixture.h"
 #include "zentra/pfd/pfd_display.h"
@@ -21,10 +18,8 @@
 
 namespace zentra::pfd_test {
 
-struct ElementsFixture {
-    explicit ElementsFixture(const std::string& section = "")
-        : file(section + "MultiThreading=FALSE\n") {
-        pfd.loadSettings(file.path());
+struct ElementsFixture : LoadedPfd {
+    explicit ElementsFixture(const std::string& section = "") : LoadedPfd(section) {
         // Powered and painted once without a canvas: the tables come to the
         // day brightness and nothing is drawn.
         SimSnapshot powered;
@@ -36,13 +31,10 @@ struct ElementsFixture {
         }
         EXPECT_FLOAT_EQ(pfd.displayBrightness(), 1.0f);
         settings = pfd.settings();
-        EXPECT_EQ(gfx::Graphics::createRecording(1000, 1000, &recorder, &graphics),
-                  gfx::Status::Ok);
-        canvas.setGraphics(graphics.get());
         format.setLineAlignment(gfx::StringAlignment::Center);
     }
 
-    PfdPaint paintContext() { return PfdPaint{canvas, styles, fonts, settings, {}, format}; }
+    PfdPaint paintContext() { return PfdPaint{rc.canvas, styles, fonts, settings, {}, format}; }
 
     // Lays the elements out, then records what draw does with them.
     std::vector<gfx::DrawRecord> record(const std::function<void(PfdPaint&)>& draw) {
@@ -52,29 +44,18 @@ struct ElementsFixture {
             elements.layout(p, 1000);
             laidOut = true;
         }
-        recorder.clear();
+        rc.recorder.clear();
         draw(p);
-        return recorder.take();
+        return rc.take();
     }
 
-    ProfileFile file;
-    PfdDisplay pfd{nullptr};
     // A copy a test may change before it paints.
     PfdSettings settings;
     const StyleTable& styles = pfd.styles();
     const FontTable& fonts = pfd.fonts();
-    gfx::DrawRecorder recorder;
-    std::unique_ptr<gfx::Graphics> graphics;
-    Canvas canvas;
     gfx::StringFormat format;
-    SimSnapshot snapshot;
     PfdElements elements;
     bool laidOut = false;
 };
-
-inline std::vector<gfx::DrawRecord> ofKind(const std::vector<gfx::DrawRecord>& records,
-                                           gfx::DrawKind kind) {
-    return select(records, [kind](const gfx::DrawRecord& r) { return r.kind == kind; });
-}
 
 }  // namespace zentra::pfd_test

@@ -6,11 +6,14 @@
 namespace zentra {
 namespace {
 
-using pfd_test::ProfileFile;
+using pfd_test::pfdSection;
+using test_support::ConfigFile;
 
 struct Loaded {
-    explicit Loaded(const std::string& section) : file(section) { pfd.loadSettings(file.path()); }
-    ProfileFile file;
+    explicit Loaded(const std::string& section) : file(pfdSection(section)) {
+        pfd.loadSettings(file.path());
+    }
+    ConfigFile file;
     PfdDisplay pfd{nullptr};
 };
 
@@ -164,8 +167,8 @@ TEST(PfdSettings, DefaultsTakenFromOtherSlotsAndFields) {
 }
 
 TEST(PfdSettings, ReloadStartsFromTheDefaults) {
-    ProfileFile first("SpeedTapeStep=10\nSpeedWindow=TRUE\n");
-    ProfileFile second("SpeedMode=RELATIVE\n");
+    ConfigFile first(pfdSection("SpeedTapeStep=10\nSpeedWindow=TRUE\n"));
+    ConfigFile second(pfdSection("SpeedMode=RELATIVE\n"));
     PfdDisplay pfd(nullptr);
     pfd.loadSettings(first.path());
     EXPECT_EQ(pfd.settings().speed.step, 10);

@@ -12,7 +12,7 @@
 namespace zentra {
 namespace {
 
-using testing::FakeHost;
+using simdata_test::FakeHost;
 
 TEST(DataSources, NamesKeepTheirOrder) {
     const char* engineNames[] = {"N1",      "N2",  "EPR",      "CEPR",   "Torque",

@@ -11,7 +11,7 @@
 #include "host/panels.h"
 #include "zentra/host_access/host_access.h"
 
-namespace zentra::testing {
+namespace zentra::simdata_test {
 
 class FakeHost {
   public:
@@ -101,4 +101,4 @@ class FakeHost {
     }
 };
 
-}  // namespace zentra::testing
+}  // namespace zentra::simdata_test

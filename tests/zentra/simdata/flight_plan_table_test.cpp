@@ -143,7 +143,7 @@ TEST(FlightPlanCopy, RecordsOfAnotherSizeOrANullArrayKeepTheirEarlierContents) {
 }
 
 TEST(FlightPlanCopy, TheHostBlockIsFoundByNameUntilItExists) {
-    testing::FakeHost host;
+    simdata_test::FakeHost host;
     flightPlanTable() = FlightPlanTable{};
     copyFlightPlan();
     EXPECT_EQ(flightPlanTable().count, 0);

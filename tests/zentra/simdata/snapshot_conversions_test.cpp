@@ -15,7 +15,7 @@
 namespace zentra {
 namespace {
 
-using testing::FakeHost;
+using simdata_test::FakeHost;
 
 struct NumberCase {
     const char* name;

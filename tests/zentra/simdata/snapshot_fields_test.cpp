@@ -49,7 +49,7 @@ TEST(SnapshotFields, EveryGetterHasOneUniquelyNamedColumn) {
 }
 
 TEST(SnapshotFields, TheRowShowsTheSampledValues) {
-    testing::FakeHost host;
+    simdata_test::FakeHost host;
     liveSnapshot() = SimSnapshot{};
     host.setNumber(604, 12.5);
     host.setNumber(624 + 19 * 3, 91.25);

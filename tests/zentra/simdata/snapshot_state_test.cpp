@@ -12,7 +12,7 @@
 namespace zentra {
 namespace {
 
-using testing::FakeHost;
+using simdata_test::FakeHost;
 
 class SnapshotState : public ::testing::Test {
   protected:

@@ -1,14 +1,14 @@
-// libFuzzer target: the input is taken as a store and as a plain
-// configuration; the store loader and every reader run over it.
-#include <stdlib.h>
-#include <unistd.h>
-
+// The input is taken as a store and as a plain configuration; the store
+// loader and every reader run over it, and packing gives the text back.
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/profile_reader.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_dir.h"
 #include "zentra/config/config_check.h"
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/config_reader.h"
@@ -18,31 +18,15 @@
 
 namespace {
 
-std::string folder() {
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/cfgfuzz-XXXXXX";
-        return std::string(mkdtemp(pattern));
-    }();
+const test_support::TempDir& folder() {
+    static const test_support::TempDir dir("cfgfuzz");
     return dir;
-}
-
-void writeFile(const std::string& path, const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) abort();
-    if (size > 0) std::fwrite(data, 1, size, f);
-    std::fclose(f);
 }
 
 // Every reader over every key the text holds, in every section.
 void readEverything(const char* file) {
-    std::string text;
-    if (FILE* f = std::fopen(file, "rb")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-        std::fclose(f);
-    }
-    const platform::win32::ProfileText profile = platform::win32::parseProfileText(text);
+    const platform::win32::ProfileText profile =
+        platform::win32::parseProfileText(test_support::readFile(file));
     double values[4];
     int flag = 0;
     for (const auto& e : profile.entries) {
@@ -68,30 +52,27 @@ void readEverything(const char* file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string store = folder() + "/F16.bin";
-    writeFile(store, data, size);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string store = folder().write("F16.bin", text);
     platform::win32::forgetProfileCache();
     zentra::loadConfigurationStore(store.c_str(), &readEverything);
 
     // The same bytes as a plain configuration, checked the way the tool does.
-    const std::string plain = folder() + "/plain.ini";
-    writeFile(plain, data, size);
+    const std::string plain = folder().write("plain.ini", text);
     platform::win32::forgetProfileCache();
     {
         zentra::ConfigReadLog log;
         readEverything(plain.c_str());
-        zentra::checkConfiguration(std::string(reinterpret_cast<const char*>(data), size),
-                                   log.reads());
+        zentra::checkConfiguration(std::string(text), log.reads());
     }
 
     // Packing and unscrambling give the text back.
     if (size <= zentra::kStoreMaxText) {
-        std::vector<uint8_t> packed =
-            zentra::packStore(std::string_view(reinterpret_cast<const char*>(data), size));
-        if (!zentra::unscrambleStore(packed.data(), packed.size())) abort();
-        if (std::string(packed.begin() + 1, packed.end() - 1) !=
-            std::string(reinterpret_cast<const char*>(data), size)) {
-            abort();
+        std::vector<uint8_t> packed = zentra::packStore(text);
+        if (!zentra::unscrambleStore(packed.data(), packed.size())) std::abort();
+        if (std::string_view(reinterpret_cast<const char*>(packed.data()) + 1, packed.size() - 2) !=
+            text) {
+            std::abort();
         }
     }
     return 0;
