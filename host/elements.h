@@ -37,7 +37,7 @@ enum ImageFlag : uint32_t {
     kImageUseBright = 1u << 2,
     kImageCreateDibSection = 1u << 5,  // host provides a device context
     kImageUseAlpha = 1u << 13,
-    kImageHidden = 1u << 30,  // the host does not draw the element
+    kImageHidden = 1u << 30,    // the host does not draw the element
     kImageOnScreen = 1u << 31,  // host's mark; the gauge clears it after drawing
 };
 
@@ -57,8 +57,8 @@ struct ElementHeader {
 
 struct StaticImage {
     ElementHeader header{};
-    HDC hdc = nullptr;           // set by the host when kImageCreateDibSection
-    int32_t imageWidth = 0;      // pixel size of the image as placed now
+    HDC hdc = nullptr;       // set by the host when kImageCreateDibSection
+    int32_t imageWidth = 0;  // pixel size of the image as placed now
     int32_t imageHeight = 0;
 };
 
@@ -71,7 +71,7 @@ struct Needle {
     ElementHeader header{};
     ModuleVar source{};
     ElementCallback callback = nullptr;
-    Point pivot{};               // pivot inside the needle bitmap
+    Point pivot{};  // pivot inside the needle bitmap
     const NeedlePoint* table = nullptr;
     int32_t tableCount = 0;
     double maxDegreesPerTick = 0.0;  // turn limit; 0 = none
@@ -113,7 +113,7 @@ using StringCallback = const char* (*)(ElementHeader* element);
 
 struct StringField {
     ElementHeader header{};
-    Box box{};               // position and size on the gauge
+    Box box{};  // position and size on the gauge
     int32_t charCount = 0;
     const char* fontName = nullptr;
     int32_t fontWeight = 400;

@@ -17,8 +17,8 @@ union VarValue {
 };
 
 struct ModuleVar {
-    int32_t id = 0;            // token number
-    void* varPtr = nullptr;    // value address (initialize_var_by_name)
+    int32_t id = 0;          // token number
+    void* varPtr = nullptr;  // value address (initialize_var_by_name)
     VarType varType = VarType::Number;
     VarValue value{};
     VarValue prevValue{};

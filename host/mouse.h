@@ -21,7 +21,7 @@ struct MouseRect {
     Box box{};  // in gauge units (the gauge's background image pixels)
     int32_t cursor = 0;
     int32_t helpId = 0;
-    uint32_t flags = 0;  // which mouse actions reach the function
+    uint32_t flags = 0;    // which mouse actions reach the function
     uint32_t eventId = 0;  // simulator event sent on click when no function
     MouseFunction function = nullptr;
 };

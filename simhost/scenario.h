@@ -39,13 +39,13 @@ struct ScenarioEvent {
     double time = 0.0;
     int line = 0;
     EventKind kind = EventKind::View;
-    std::string window;  // ident number or section name
-    std::string gauge;   // panel key ("gauge01") or module!gauge
-    std::string field;   // shared data field
-    double value = 0.0;  // shared value, view mode, waypoint index
-    int x = 0, y = 0;    // mouse point in gauge units
-    bool up = true;      // wheel direction
-    int steps = 1;       // wheel steps
+    std::string window;         // ident number or section name
+    std::string gauge;          // panel key ("gauge01") or module!gauge
+    std::string field;          // shared data field
+    double value = 0.0;         // shared value, view mode, waypoint index
+    int x = 0, y = 0;           // mouse point in gauge units
+    bool up = true;             // wheel direction
+    int steps = 1;              // wheel steps
     int width = 0, height = 0;  // resize: the gauge's new size in window pixels
 };
 

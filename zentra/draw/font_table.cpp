@@ -8,8 +8,7 @@ const FontSpec kEmptySpec{};
 
 std::unique_ptr<gfx::Font> makeFont(const FontSpec& fs) {
     gfx::FontFamily family;
-    if (gfx::FontFamily::fromName(fs.face.c_str(), &family) != gfx::Status::Ok ||
-        !family.valid()) {
+    if (gfx::FontFamily::fromName(fs.face.c_str(), &family) != gfx::Status::Ok || !family.valid()) {
         family = gfx::FontFamily::genericSansSerif();
     }
     auto font = std::make_unique<gfx::Font>();

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "config_file.h"
+#include "tests/support/config_file.h"
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/config_reader.h"
 
@@ -38,7 +38,7 @@ TEST(ValueRanges, NumbersOutsideTheirSaneRangeReadAsTheBoundAndSaySo) {
     for (const auto& c : cases) {
         const std::string line = c.line;
         const std::string key = line.substr(0, line.find('='));
-        config_test::ConfigFile file(std::string("[") + c.section + "]\n" + line + "\n");
+        test_support::ConfigFile file(std::string("[") + c.section + "]\n" + line + "\n");
         ConfigReadLog log;
         EXPECT_DOUBLE_EQ(readDouble(file.path(), c.section, key.c_str(), -7), c.read) << line;
         EXPECT_FLOAT_EQ(readFloat(file.path(), c.section, key.c_str(), -7), float(c.read)) << line;
