@@ -6,17 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/file_bytes.h"
+
 namespace simhost {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string slurp(const fs::path& p) { return test_support::readFile(p.string()); }
 
 // The store the build packs beside simhost, and variants of it.
 TEST(ConfigStoreCheck, FindsWhatTheModuleWouldRefuse) {

@@ -12,17 +12,13 @@
 
 #include "simhost/host_error.h"
 #include "simhost/run.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string slurp(const fs::path& p) { return test_support::readFile(p.string()); }
 
 class StoreTool : public ::testing::Test {
   protected:

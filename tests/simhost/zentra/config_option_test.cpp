@@ -13,17 +13,13 @@
 #include <vector>
 
 #include "simhost/png_writer.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string slurp(const fs::path& p) { return test_support::readFile(p.string()); }
 
 class ConfigOption : public ::testing::Test {
   protected:
