@@ -12,8 +12,10 @@ test:
 run:
 	scripts/run-main.sh
 
+# The leak checker's list of the suppressions it used would land in the
+# output that tests compare (the font library's known leak).
 test-asan:
-	BUILD_DIR=build-asan SANITIZE=address scripts/run-tests.sh
+	BUILD_DIR=build-asan SANITIZE=address LSAN_OPTIONS=print_suppressions=0 scripts/run-tests.sh
 
 test-tsan:
 	BUILD_DIR=build-tsan SANITIZE=thread TSAN_OPTIONS=second_deadlock_stack=1 scripts/run-tests.sh
