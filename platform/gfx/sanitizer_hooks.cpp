@@ -1,6 +1,5 @@
 // The font configuration library leaks a few bytes while it parses its
-// configuration files; that is not ours to fix, so leak checks skip it,
-// quietly: the programs' own output is what tests compare.
+// configuration files; that is not ours to fix, so leak checks skip it.
 // GCC names AddressSanitizer with a macro, clang (the fuzz build) with a feature.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -10,8 +9,5 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(PLATFORM_ADDRESS_SANITIZER)
 extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
-}
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
-    return "print_suppressions=0";
 }
 #endif
