@@ -11,6 +11,7 @@
 
 #include "simhost/png_writer.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ std::string slurp(const fs::path& p) { return test_support::readFile(p.string())
 
 class SimhostCommand : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::path(TEST_BINARY_DIR) / "tmp" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = test_support::freshTestFolder(); }
 
     fs::path folder(const std::string& name) {
         fs::create_directories(dir_ / name);

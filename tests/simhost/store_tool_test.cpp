@@ -13,6 +13,7 @@
 #include "simhost/host_error.h"
 #include "simhost/run.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ std::string slurp(const fs::path& p) { return test_support::readFile(p.string())
 
 class StoreTool : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::path(TEST_BINARY_DIR) / "tmp" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = test_support::freshTestFolder(); }
 
     fs::path write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;

@@ -9,6 +9,7 @@
 
 #include "simhost/csv_field.h"
 #include "simhost/host_error.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ namespace fs = std::filesystem;
 
 class WholeFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::path(TEST_BINARY_DIR) / "tmp" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = test_support::freshTestFolder(); }
     size_t entries() const {
         return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {}));
     }

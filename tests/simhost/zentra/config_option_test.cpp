@@ -14,6 +14,7 @@
 
 #include "simhost/png_writer.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ std::string slurp(const fs::path& p) { return test_support::readFile(p.string())
 class ConfigOption : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::path(TEST_BINARY_DIR) / "tmp" /
-              ("config-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
+        dir = test_support::freshTestFolder("config-");
         fs::create_directories(dir / "temp");
         std::ofstream(dir / "s.scn") << "duration 2\n";
         std::ifstream in(std::string(TEST_SOURCE_DIR) + "/assets/config/F16.ini");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ const fs::path kPackedStore = fs::path(SIMHOST_EXE).parent_path() / "Calvera" / 
 class DarkDisplayWarnings : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            fs::path(TEST_BINARY_DIR) / "tmp" /
-            ("dark-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::freshTestFolder("dark-");
         std::ofstream(dir_ / "s.scn") << "duration 1\n";
     }
 
