@@ -32,6 +32,15 @@ void useFace(cairo_t* cr, Face face, double pixelSize) {
     cairo_set_font_size(cr, pixelSize);
 }
 
+void useFittingFace(cairo_t* cr, Face face, const char* text, double maxSize, double width) {
+    double size = maxSize;
+    useFace(cr, face, size);
+    while (size > 5 && textInkWidth(cr, text) > width) {
+        size -= 0.5;
+        useFace(cr, face, size);
+    }
+}
+
 void drawCentredText(cairo_t* cr, const char* text, double cx, double cy) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);

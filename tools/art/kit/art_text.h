@@ -16,6 +16,10 @@ void applyTextOptions(cairo_t* cr);
 
 void useFace(cairo_t* cr, Face face, double pixelSize);
 
+// Selects the face at the largest size up to maxSize at which the text's
+// ink fits the width (down to 5 px).
+void useFittingFace(cairo_t* cr, Face face, const char* text, double maxSize, double width);
+
 // Draws text (current face and source) with its ink box centred on (cx, cy).
 void drawCentredText(cairo_t* cr, const char* text, double cx, double cy);
 

@@ -23,7 +23,7 @@ void drawLamp(cairo_t* cr, int width, int height, const Lamp& lamp) {
     const bool arrow = lamp.arrow != LampArrow::None;
     const double cx = width / 2.0;
     const double textY = arrow ? height * 0.68 : height / 2.0;
-    useFace(cr, Face::Legend, height * 0.3);
+    useFittingFace(cr, Face::Legend, lamp.legend, height * 0.3, width - 2 * inset - 2);
     drawCentredText(cr, lamp.legend, cx, textY);
     if (arrow) {
         const double top = height * 0.2, bottom = height * 0.42, half = width * 0.16;
