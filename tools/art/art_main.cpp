@@ -95,3 +95,17 @@ int main(int argc, char** argv) {
         return fail("cannot write " + (dir / "resources.txt").string());
     return 0;
 }
+
+// The font configuration library leaks a few bytes while it parses its
+// configuration; under the leak checker (sanitized builds run this program at
+// build time) that is not ours to report.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ART_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ART_ADDRESS_SANITIZER)
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
