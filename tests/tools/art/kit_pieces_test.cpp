@@ -4,6 +4,7 @@
 
 #include "tools/art/art_image.h"
 #include "tools/art/kit/key_cap.h"
+#include "tools/art/kit/needle.h"
 #include "tools/art/kit/toggle_switch.h"
 
 namespace art {
@@ -56,6 +57,31 @@ TEST(GuardedToggle, LeverPointsToItsPosition) {
                   3 * brightIn(on, x0, x1, nut + 3, h - labels, 200) + 1);
         EXPECT_GT(brightIn(off, x0, x1, nut + 3, h - labels, 200),
                   3 * brightIn(off, x0, x1, labels, nut - 3, 200) + 1);
+    }
+}
+
+NeedlePointing currentPointing = NeedlePointing::Up;
+void drawCurrentNeedle(cairo_t* cr, int, int) {
+    NeedleShape n;
+    n.pivotX = n.pivotY = 32;
+    n.tipLength = 28;
+    n.pointing = currentPointing;
+    drawNeedle(cr, n);
+}
+
+// The tip lies where the host expects it: up, or right for table needles.
+TEST(Needle, TipPointsWhereItIsDrawnTo) {
+    struct Case {
+        NeedlePointing pointing;
+        int tipX, tipY, otherX, otherY;  // 24 px from the pivot, and the opposite of right
+    };
+    for (const Case& c :
+         {Case{NeedlePointing::Up, 32, 8, 56, 32}, Case{NeedlePointing::Right, 56, 32, 32, 8}}) {
+        SCOPED_TRACE(int(c.pointing));
+        currentPointing = c.pointing;
+        const ArtImage img = renderPiece({1, "n", 64, 64, BitDepth::TwentyFour, drawCurrentNeedle});
+        EXPECT_GT(brightIn(img, c.tipX - 1, c.tipX + 1, c.tipY - 1, c.tipY + 1), 0);
+        EXPECT_EQ(brightIn(img, c.otherX - 1, c.otherX + 1, c.otherY - 1, c.otherY + 1, 20), 0);
     }
 }
 

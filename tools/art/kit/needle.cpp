@@ -5,6 +5,13 @@
 namespace art {
 
 void drawNeedle(cairo_t* cr, const NeedleShape& n) {
+    cairo_save(cr);
+    if (n.pointing == NeedlePointing::Right) {
+        // Drawn upright, turned a quarter clockwise about the pivot.
+        cairo_translate(cr, n.pivotX, n.pivotY);
+        cairo_rotate(cr, M_PI / 2);
+        cairo_translate(cr, -n.pivotX, -n.pivotY);
+    }
     const double half = n.width / 2;
     setColour(cr, n.colour);
     cairo_move_to(cr, n.pivotX, n.pivotY - n.tipLength);
@@ -19,6 +26,7 @@ void drawNeedle(cairo_t* cr, const NeedleShape& n) {
     setColour(cr, kBezelGrey);
     cairo_arc(cr, n.pivotX, n.pivotY, n.hubRadius, 0, 2 * M_PI);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace art
