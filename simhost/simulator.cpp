@@ -12,6 +12,7 @@
 #include "simhost/host_error.h"
 #include "simhost/interpolation.h"
 #include "simhost/mouse_flags.h"
+#include "simhost/needle_angle.h"
 #include "simhost/panels_table.h"
 #include "simhost/readable_text.h"
 #include "simhost/text_words.h"
@@ -464,6 +465,21 @@ GaugeInstance* Simulator::ownerOf(host::ElementHeader* const* list) const {
     return it == listOwners_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Once per host tick: toward the value's angle, within the turn limit from
+// the angle drawn before (the first tick goes straight there). A value that
+// is not a number leaves the needle where it was.
+void advanceNeedle(ElementState& st, const host::Needle& n, int64_t frame) {
+    if (st.angleFrame == frame) return;
+    const double target = needleRotation(n, st.values[0]);
+    if (!std::isfinite(target)) return;
+    st.angle = st.angleFrame < 0 ? target : turnToward(st.angle, target, n.maxDegreesPerTick);
+    st.angleFrame = frame;
+}
+
+}  // namespace
+
 void Simulator::elementListUpdate(host::ElementHeader* const* list) {
     GaugeInstance* g = ownerOf(list);
     if (!g) return;
@@ -480,6 +496,7 @@ void Simulator::elementListUpdate(host::ElementHeader* const* list) {
             case host::ElementType::Needle: {
                 auto* n = reinterpret_cast<host::Needle*>(e);
                 st.values[0] = value(e, n->source, n->callback);
+                advanceNeedle(st, *n, frame_);
                 break;
             }
             case host::ElementType::Sprite: {

@@ -84,6 +84,7 @@ class Simulator {
     double simTime() const { return time_; }
     int64_t frame() const { return frame_; }
     int viewMode() const { return viewMode_; }
+    double panelLighting() const { return lighting_; }
 
     // The beeps heard so far (each also logged as a `beep` event).
     const std::vector<HeardBeep>& beeps() const { return beeps_; }
