@@ -4,10 +4,11 @@
 
 namespace simhost {
 
-// The texture seen through its mask (id + 1) at the element's position: the
-// texture's middle sits at the texture centre, moved by the x and y values
-// times their scales (texture pixels), turned by the rotation value times
-// its scale (degrees clockwise) about that centre, drawn at texture scale.
+// A window onto the texture: seen through the mask (id + 1) placed at the
+// element's position, with the texture point (its middle + the x and y
+// values times their scales, in texture pixels) at the texture centre, the
+// view turned clockwise by the rotation value times its scale (degrees), and
+// the texture drawn at texture scale.
 void drawSprite(ElementPaint& paint, const ElementState& st) {
     const auto* s = reinterpret_cast<const host::Sprite*>(st.element);
     const platform::gfx::Bitmap* texture = paint.image(st.bitmap, s->header);
@@ -17,10 +18,10 @@ void drawSprite(ElementPaint& paint, const ElementState& st) {
     if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(turn)) return;
     paint.drawThroughMask(*st.mask, s->header.position, [&](platform::gfx::Graphics& g) {
         g.translateTransform(float(s->texture.x), float(s->texture.y));
-        g.rotateTransform(float(turn));
+        g.rotateTransform(float(-turn));
         g.scaleTransform(float(s->textureScaleX), float(s->textureScaleY));
-        g.translateTransform(float(dx - texture->width() / 2.0),
-                             float(dy - texture->height() / 2.0));
+        g.translateTransform(float(-dx - texture->width() / 2.0),
+                             float(-dy - texture->height() / 2.0));
         g.drawImage(texture, 0, 0);
     });
 }
