@@ -37,7 +37,7 @@ enum ImageFlag : uint32_t {
     kImageUseBright = 1u << 2,
     kImageCreateDibSection = 1u << 5,  // host provides a device context
     kImageUseAlpha = 1u << 13,
-    kImageHidden = 1u << 30,    // the host does not draw the element
+    kImageHidden = 1u << 30,    // the host does not draw the element nor its children
     kImageOnScreen = 1u << 31,  // host's mark; the gauge clears it after drawing
 };
 
@@ -82,7 +82,8 @@ struct Sprite {
     Point texture{};  // texture centre
     ModuleVar sourceX{}, sourceY{}, sourceAngle{};
     ElementCallback callbackX = nullptr, callbackY = nullptr, callbackAngle = nullptr;
-    double scaleX = 1.0, scaleY = 1.0, scaleAngle = 1.0;
+    double scaleX = 1.0, scaleY = 1.0, scaleAngle = 1.0;  // value scales
+    double textureScaleX = 1.0, textureScaleY = 1.0;      // texture drawn at this size
 };
 
 struct Slider {

@@ -10,6 +10,7 @@ enum MouseFlag : uint32_t {
     kMouseWheelDown = 0x2000,
     kMouseWheelUp = 0x4000,
     kMouseLeftSingle = 1u << 29,
+    kMouseRepeat = 1u << 21,  // an area's flag: clicks repeat while the button is held
 };
 
 enum class MouseRectType : int32_t { End = 0, Parent = 1, Child = 2 };

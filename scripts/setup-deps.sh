@@ -7,6 +7,9 @@ packages=(build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev clang-format ccache python3)
 # The art pipeline draws its legends and numbers in DejaVu faces.
 packages+=(fonts-dejavu-extra)
+# simhost's string fields: Arial Narrow, Courier and Arial as Liberation faces,
+# Quartz as the DSEG7 seven-segment face (docs/elements.md).
+packages+=(fonts-liberation fonts-dseg)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,6 +12,7 @@ namespace {
 constexpr int kMaxDepth = 16;
 constexpr size_t kMaxListLength = 4096;
 constexpr int kMaxSurfaceSide = 8192;
+constexpr int kMaxPictures = 256;  // icon pictures looked up per icon
 
 template <typename T>
 host::ElementHeader* copyAs(const host::ElementHeader* src,
@@ -94,14 +95,16 @@ host::ElementHeader* GaugeInstance::clone(const host::ElementHeader* src, int de
 void GaugeInstance::placeElements(ResourceBitmaps& bitmaps) {
     // Depth-first order: parents are drawn before their children.
     std::vector<host::ElementHeader*> order;
-    auto walk = [&](auto&& self, host::ElementHeader* const* list) -> void {
+    std::vector<int> depths;
+    auto walk = [&](auto&& self, host::ElementHeader* const* list, int depth) -> void {
         if (!list) return;
         for (size_t i = 0; list[i]; ++i) {
             order.push_back(list[i]);
-            self(self, list[i]->children);
+            depths.push_back(depth);
+            self(self, list[i]->children, depth + 1);
         }
     };
-    walk(walk, header_.elementList);
+    walk(walk, header_.elementList, 0);
 
     std::vector<std::unique_ptr<SurfaceSlot>> oldSurfaces = std::move(surfaces_);
     surfaces_.clear();
@@ -130,9 +133,11 @@ void GaugeInstance::placeElements(ResourceBitmaps& bitmaps) {
     scaleX_ = double(width_) / unitsW_;
     scaleY_ = double(height_) / unitsH_;
 
-    for (host::ElementHeader* e : order) {
+    for (size_t k = 0; k < order.size(); ++k) {
+        host::ElementHeader* e = order[k];
         ElementState st;
         st.element = e;
+        st.depth = depths[k];
         int ux = e->position.x, uy = e->position.y, uw = 0, uh = 0;
         if (e->type == host::ElementType::String) {
             auto* s = reinterpret_cast<host::StringField*>(e);
@@ -145,6 +150,7 @@ void GaugeInstance::placeElements(ResourceBitmaps& bitmaps) {
                 uw = std::max(1, unitsW_ - ux), uh = std::max(1, unitsH_ - uy);
             }
         }
+        resolveExtraBitmaps(st, bitmaps);
         st.x = scaled(ux, scaleX_), st.y = scaled(uy, scaleY_);
         st.w = std::max(1, scaled(uw, scaleX_)), st.h = std::max(1, scaled(uh, scaleY_));
         if (e->type == host::ElementType::StaticImage) {
@@ -182,6 +188,19 @@ void GaugeInstance::placeElements(ResourceBitmaps& bitmaps) {
             }
         }
         elements_.push_back(st);
+    }
+}
+
+void GaugeInstance::resolveExtraBitmaps(ElementState& st, ResourceBitmaps& bitmaps) {
+    host::ElementHeader* e = st.element;
+    const int id = e->resourceId;
+    if (id == 0) return;
+    if (e->type == host::ElementType::Sprite || e->type == host::ElementType::MovingImage) {
+        st.mask = bitmaps.get(module_->base, id + 1);
+    } else if (e->type == host::ElementType::Icon) {
+        const int count =
+            std::clamp(reinterpret_cast<host::Icon*>(e)->pictureCount, 0, kMaxPictures);
+        for (int i = 0; i < count; ++i) st.pictures.push_back(bitmaps.get(module_->base, id + i));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "host/gauge_header.h"
 #include "simhost/module_loader.h"
 #include "simhost/panel_file.h"
+#include "simhost/prepared_images.h"
 #include "simhost/resource_bitmaps.h"
 
 namespace simhost {
@@ -28,11 +29,17 @@ struct SurfaceSlot {
 // An element as the host sees it, in depth-first order of the tree.
 struct ElementState {
     host::ElementHeader* element = nullptr;
-    int x = 0, y = 0, w = 0, h = 0;       // placed, in gauge pixels
-    const BitmapImage* bitmap = nullptr;  // its bitmap resource, if any
-    SurfaceSlot* surface = nullptr;       // static images with a device context
-    double values[3] = {0, 0, 0};         // last callback / variable values
-    std::string text;                     // string fields
+    int depth = 0;                             // 0 for the top list
+    int x = 0, y = 0, w = 0, h = 0;            // placed, in gauge pixels
+    const BitmapImage* bitmap = nullptr;       // its bitmap resource, if any
+    const BitmapImage* mask = nullptr;         // sprites and drums: resource id + 1
+    std::vector<const BitmapImage*> pictures;  // icons: resource id + n
+    SurfaceSlot* surface = nullptr;            // static images with a device context
+    double values[3] = {0, 0, 0};              // last callback / variable values
+    std::string text;                          // string fields
+    // Needles: the angle last drawn, and the host tick that set it.
+    double angle = 0.0;
+    int64_t angleFrame = -1;
 };
 
 class GaugeInstance {
@@ -64,6 +71,9 @@ class GaugeInstance {
     double scaleY() const { return scaleY_; }
 
     std::vector<ElementState>& elements() { return elements_; }
+    const std::vector<ElementState>& elements() const { return elements_; }
+    // Its bitmaps made ready for drawing, kept between pictures.
+    PreparedImages& preparedImages() { return prepared_; }
     std::vector<std::unique_ptr<SurfaceSlot>>& surfaces() { return surfaces_; }
     const std::vector<std::unique_ptr<SurfaceSlot>>& surfaces() const { return surfaces_; }
 
@@ -84,6 +94,7 @@ class GaugeInstance {
     host::ElementHeader* clone(const host::ElementHeader* src, int depth);
     host::ElementHeader* const* cloneList(host::ElementHeader* const* src, int depth);
     void placeElements(ResourceBitmaps& bitmaps);
+    void resolveExtraBitmaps(ElementState& st, ResourceBitmaps& bitmaps);
     [[noreturn]] void fail(const std::string& problem) const;
 
     host::GaugeHeader header_;
@@ -99,6 +110,7 @@ class GaugeInstance {
     std::vector<std::unique_ptr<std::vector<host::ElementHeader*>>> lists_;
     std::vector<ElementState> elements_;
     std::vector<std::unique_ptr<SurfaceSlot>> surfaces_;
+    PreparedImages prepared_;
     bool plotted_ = false;
     int64_t firstLitFrame_ = -1;
 };

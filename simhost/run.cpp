@@ -100,7 +100,7 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
         if (captures.count(f)) {
             for (const PanelWindow& w : sim.windows()) {
                 if (!w.shown) continue;
-                WindowPicture pic = composeWindow(w);
+                WindowPicture pic = composeWindow(w, sim.panelLighting());
                 const std::string name = pictureName(w.layout.section, sim.timeOfFrame(f));
                 writeFileAtomically(o.outDir + "/" + name,
                                     encodePng(pic.pixels, pic.width, pic.height));

@@ -46,6 +46,7 @@ struct ScenarioEvent {
     int x = 0, y = 0;           // mouse point in gauge units
     bool up = true;             // wheel direction
     int steps = 1;              // wheel steps
+    double hold = 0.0;          // click: seconds the button stays down
     int width = 0, height = 0;  // resize: the gauge's new size in window pixels
 };
 

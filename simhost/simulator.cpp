@@ -12,6 +12,7 @@
 #include "simhost/host_error.h"
 #include "simhost/interpolation.h"
 #include "simhost/mouse_flags.h"
+#include "simhost/needle_angle.h"
 #include "simhost/panels_table.h"
 #include "simhost/readable_text.h"
 #include "simhost/text_words.h"
@@ -190,6 +191,27 @@ void Simulator::advance(int64_t frame) {
         applyEvent(scenario_.events[nextEvent_], resolved_[nextEvent_]);
         ++nextEvent_;
     }
+    repeatHeldClicks();
+}
+
+void Simulator::repeatHeldClicks() {
+    const double now = time_ + 1e-9;
+    for (HeldClick& h : held_) {
+        if (h.next > now || h.next >= h.until) continue;
+        // One repeat a frame at most; the ones a slow frame rate skips are lost.
+        while (h.next <= now) h.next += kClickRepeatInterval;
+        std::string detail = h.gauge->label() + " at x=" + std::to_string(h.x) +
+                             " y=" + std::to_string(h.y) + " held";
+        if (!h.window->shown) {
+            h.until = 0.0;  // the window went away under the button
+            continue;
+        }
+        const size_t before = events_.events().size();
+        const bool handled = mouseArea(*h.gauge, h.x, h.y, host::kMouseLeftSingle) != nullptr;
+        detail += handled ? ": " + effectsSince(before) : " (no mouse area)";
+        log("click", host::kMouseLeftSingle, 1, detail);
+    }
+    std::erase_if(held_, [](const HeldClick& h) { return h.next >= h.until; });
 }
 
 void Simulator::applyTracks() {
@@ -311,9 +333,15 @@ void Simulator::applyEvent(const ScenarioEvent& e, const ResolvedEvent& r) {
                 detail += " (window not shown)";
             } else {
                 const size_t before = events_.events().size();
-                bool handled = false;
-                for (int i = 0; i < steps; ++i) handled |= mouse(*r.gauge, e.x, e.y, flags);
-                detail += handled ? ": " + effectsSince(before) : " (no mouse area)";
+                const host::MouseRect* area = nullptr;
+                for (int i = 0; i < steps; ++i) {
+                    if (const host::MouseRect* a = mouseArea(*r.gauge, e.x, e.y, flags)) area = a;
+                }
+                detail += area ? ": " + effectsSince(before) : " (no mouse area)";
+                if (click && e.hold > 0.0 && area && (area->flags & host::kMouseRepeat)) {
+                    held_.push_back({r.window, r.gauge, e.x, e.y, time_ + kClickRepeatInterval,
+                                     time_ + e.hold});
+                }
             }
             log(click ? "click" : "wheel", flags, steps, detail);
             break;
@@ -352,8 +380,12 @@ std::vector<std::pair<size_t, bool>> Simulator::takePanelEvents() {
 }
 
 bool Simulator::mouse(GaugeInstance& gauge, int x, int y, uint32_t flags) {
+    return mouseArea(gauge, x, y, flags) != nullptr;
+}
+
+const host::MouseRect* Simulator::mouseArea(GaugeInstance& gauge, int x, int y, uint32_t flags) {
     const host::MouseRect* rects = gauge.header()->mouseRects;
-    if (!rects) return false;
+    if (!rects) return nullptr;
     for (int i = 0; i < kMaxMouseRects && rects[i].type != host::MouseRectType::End; ++i) {
         const host::MouseRect& r = rects[i];
         if (!(r.flags & flags)) continue;
@@ -368,9 +400,9 @@ bool Simulator::mouse(GaugeInstance& gauge, int x, int y, uint32_t flags) {
         } else {
             continue;
         }
-        return true;
+        return &r;
     }
-    return false;
+    return nullptr;
 }
 
 void Simulator::lookupVar(host::ModuleVar* var) {
@@ -464,6 +496,21 @@ GaugeInstance* Simulator::ownerOf(host::ElementHeader* const* list) const {
     return it == listOwners_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Once per host tick: toward the value's angle, within the turn limit from
+// the angle drawn before (the first tick goes straight there). A value that
+// is not a number leaves the needle where it was.
+void advanceNeedle(ElementState& st, const host::Needle& n, int64_t frame) {
+    if (st.angleFrame == frame) return;
+    const double target = needleRotation(n, st.values[0]);
+    if (!std::isfinite(target)) return;
+    st.angle = st.angleFrame < 0 ? target : turnToward(st.angle, target, n.maxDegreesPerTick);
+    st.angleFrame = frame;
+}
+
+}  // namespace
+
 void Simulator::elementListUpdate(host::ElementHeader* const* list) {
     GaugeInstance* g = ownerOf(list);
     if (!g) return;
@@ -480,6 +527,7 @@ void Simulator::elementListUpdate(host::ElementHeader* const* list) {
             case host::ElementType::Needle: {
                 auto* n = reinterpret_cast<host::Needle*>(e);
                 st.values[0] = value(e, n->source, n->callback);
+                advanceNeedle(st, *n, frame_);
                 break;
             }
             case host::ElementType::Sprite: {

@@ -84,6 +84,7 @@ class Simulator {
     double simTime() const { return time_; }
     int64_t frame() const { return frame_; }
     int viewMode() const { return viewMode_; }
+    double panelLighting() const { return lighting_; }
 
     // The beeps heard so far (each also logged as a `beep` event).
     const std::vector<HeardBeep>& beeps() const { return beeps_; }
@@ -114,7 +115,18 @@ class Simulator {
     const SimVariables& variables() const { return vars_; }
     SharedDataBlock* sharedData() { return shared_.get(); }
 
+    // Clicks repeat this often (seconds of simulation time) while held on
+    // a mouse area that asks for it.
+    static constexpr double kClickRepeatInterval = 0.1;
+
   private:
+    struct HeldClick {
+        PanelWindow* window = nullptr;
+        GaugeInstance* gauge = nullptr;
+        int x = 0, y = 0;
+        double next = 0.0;   // time of the next repeat
+        double until = 0.0;  // the button comes up
+    };
     struct ResolvedEvent {
         PanelWindow* window = nullptr;
         GaugeInstance* gauge = nullptr;
@@ -125,6 +137,10 @@ class Simulator {
     PanelWindow* findWindowByIdent(uint32_t ident);
     void applyTracks();
     void applyEvent(const ScenarioEvent& e, const ResolvedEvent& r);
+    void repeatHeldClicks();
+    // The mouse area that took the mouse action, after its function ran or
+    // its event was sent; null when none did.
+    const host::MouseRect* mouseArea(GaugeInstance& gauge, int x, int y, uint32_t flags);
     void setShown(PanelWindow& w, bool shown);
     GaugeInstance* ownerOf(host::ElementHeader* const* list) const;
     void log(const std::string& kind, int64_t id, int64_t parameter, const std::string& detail);
@@ -143,6 +159,7 @@ class Simulator {
     std::vector<ResolvedEvent> resolved_;
     size_t nextEvent_ = 0;
     std::vector<int> namedIds_;  // per track; 0 for other targets
+    std::vector<HeldClick> held_;
 
     SimVariables vars_;
     AircraftValues aircraftValues_;

@@ -78,7 +78,7 @@ struct Graphics::Impl {
     std::unique_ptr<detail::RasterPainter> painter;
     int width = 0;
     int height = 0;
-    uint32_t source = nextSource++;
+    uint32_t source = 0;  // numbered when made, unless unrecorded
     DrawTarget drawTarget = DrawTarget::Surface;
     std::vector<DrawObserver*> observers;
 
@@ -228,6 +228,15 @@ Graphics::Graphics(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Graphics::~Graphics() = default;
 
 Status Graphics::create(host::HDC hdc, std::unique_ptr<Graphics>* out) {
+    const Status s = createUnrecorded(hdc, out);
+    if (s != Status::Ok) return s;
+    Impl& impl = *(*out)->impl_;
+    impl.source = nextSource++;
+    if (DrawObserver* o = attachDrawRecording(impl.source)) impl.observers.push_back(o);
+    return Status::Ok;
+}
+
+Status Graphics::createUnrecorded(host::HDC hdc, std::unique_ptr<Graphics>* out) {
     if (out == nullptr || hdc == nullptr || !isValidSurface(*hdc)) return Status::InvalidParameter;
     detail::ensureInitialised();
     auto impl = std::make_unique<Impl>();
@@ -235,7 +244,6 @@ Status Graphics::create(host::HDC hdc, std::unique_ptr<Graphics>* out) {
     if (!impl->painter->ready()) return Status::InvalidParameter;
     impl->width = hdc->width;
     impl->height = hdc->height;
-    if (DrawObserver* o = attachDrawRecording(impl->source)) impl->observers.push_back(o);
     out->reset(new Graphics(std::move(impl)));
     return Status::Ok;
 }
@@ -254,6 +262,7 @@ Status Graphics::createRecording(int width, int height, DrawObserver* observer,
     impl->width = width;
     impl->height = height;
     impl->drawTarget = DrawTarget::Recording;
+    impl->source = nextSource++;
     if (observer != nullptr) impl->observers.push_back(observer);
     if (DrawObserver* o = attachDrawRecording(impl->source); o != nullptr && o != observer)
         impl->observers.push_back(o);

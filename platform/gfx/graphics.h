@@ -36,6 +36,9 @@ class Graphics {
   public:
     // On the host's surface, which must outlive the graphics.
     static Status create(host::HDC hdc, std::unique_ptr<Graphics>* out);
+    // On a surface, outside the draw recording and its numbering: for the
+    // host's own pictures, which are not the modules' drawing.
+    static Status createUnrecorded(host::HDC hdc, std::unique_ptr<Graphics>* out);
     // On a bitmap, which must outlive the graphics.
     static Status create(Bitmap* bitmap, std::unique_ptr<Graphics>* out);
     // No pixels: every primitive goes to the observer (which must outlive

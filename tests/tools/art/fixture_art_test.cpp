@@ -184,9 +184,9 @@ TEST(FixtureArt, BlackIsTransparentExactlyWhereItShouldBe) {
     const Embedded needle = mustLoad(kNeedle);
     ASSERT_EQ(needle.image.width, kNeedle.width);
     EXPECT_EQ(at(needle.image, 0, 0), 0u);
-    EXPECT_EQ(at(needle.image, kNeedle.width - 1, kNeedlePivot.y - 30), 0u);
-    for (int y = 8; y < kNeedle.height - 2; ++y)
-        EXPECT_NE(at(needle.image, kNeedlePivot.x, y), 0u) << "needle hole at row " << y;
+    EXPECT_EQ(at(needle.image, kNeedlePivot.x + 30, kNeedle.height - 1), 0u);
+    for (int x = 2; x < kNeedle.width - 8; ++x)
+        EXPECT_NE(at(needle.image, x, kNeedlePivot.y), 0u) << "needle hole at column " << x;
 
     const Embedded face = mustLoad(kDialFace);
     ASSERT_EQ(face.image.width, kDialFace.width);
