@@ -32,7 +32,8 @@ int heightFeet() {
 void probeCallback(host::GaugeHeader*, int32_t service, uintptr_t) {
     switch (service) {
         case host::kConnectToWindow:
-            if (gConnects == 0) gTones = std::make_unique<ToneSet>(platform::win32::moduleOf(&gConnects));
+            if (gConnects == 0)
+                gTones = std::make_unique<ToneSet>(platform::win32::moduleOf(&gConnects));
             ++gConnects;
             return;
         case host::kDisconnect:

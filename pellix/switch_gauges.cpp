@@ -41,8 +41,13 @@ struct SwitchGauge {
         elements[0] = &background.header;
         elements[1] = nullptr;
         mouse[0] = {host::MouseRectType::Parent, {0, 0, width, height}, 0, 0, 0, 0, nullptr};
-        mouse[1] = {host::MouseRectType::Child, {0, 0, width, height}, kHandCursor, 0,
-                    host::kMouseLeftSingle, 0, toggle};
+        mouse[1] = {host::MouseRectType::Child,
+                    {0, 0, width, height},
+                    kHandCursor,
+                    0,
+                    host::kMouseLeftSingle,
+                    0,
+                    toggle};
         mouse[2] = {};
     }
 };

@@ -21,8 +21,8 @@ SoundRecording::SoundRecording(const std::string& audioFile, const Simulator& si
     // Sounds start and stop on the gauge thread, inside a gauge's code.
     pa::setSoundObserver([this, &sim](const pa::SoundEvent& e) {
         const GaugeInstance* g = sim.currentGauge();
-        sounds_.push_back({e.time, g ? g->module().name : "-", e.tag, pa::actionName(e.action),
-                           e.volume});
+        sounds_.push_back(
+            {e.time, g ? g->module().name : "-", e.tag, pa::actionName(e.action), e.volume});
     });
 }
 

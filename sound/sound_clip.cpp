@@ -11,7 +11,9 @@ namespace pa = platform::audio;
 
 SoundClip::SoundClip(std::vector<std::unique_ptr<pa::Buffer>> buffers, uint32_t bufferBytes,
                      uint32_t flags, std::unique_ptr<WaveSource> source)
-    : buffers_(std::move(buffers)), bufferBytes_(bufferBytes), flags_(flags),
+    : buffers_(std::move(buffers)),
+      bufferBytes_(bufferBytes),
+      flags_(flags),
       source_(std::move(source)) {}
 
 Result SoundClip::restoreBuffer(size_t index, bool* restored) {

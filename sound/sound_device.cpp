@@ -41,8 +41,7 @@ Result SoundDevice::createClip(std::unique_ptr<SoundClip>* out, int resourceId,
     if (source->dataSize() == 0) return kFail;
 
     const pa::BufferDescription desc{(flags & ~pa::kBufferPrimary) | pa::kBufferStatic,
-                                     source->dataSize(),
-                                     &source->format(), resourceId};
+                                     source->dataSize(), &source->format(), resourceId};
     std::vector<std::unique_ptr<pa::Buffer>> buffers(1);
     if (const Result r = device_->createBuffer(desc, &buffers[0]); !succeeded(r)) return r;
     for (uint32_t i = 1; i < count; ++i) {

@@ -22,8 +22,7 @@ class SoundDevice {
     // Loads WAVE (or WAV) resource `resourceId` of `module` into `count`
     // static buffers. `out` is written only on success.
     Result createClip(std::unique_ptr<SoundClip>* out, int resourceId,
-                      platform::win32::ModuleHandle module, uint32_t creationFlags,
-                      uint32_t count);
+                      platform::win32::ModuleHandle module, uint32_t creationFlags, uint32_t count);
     void release() { device_.reset(); }
     bool exists() const { return device_ != nullptr; }
 

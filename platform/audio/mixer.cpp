@@ -112,9 +112,12 @@ void setSoundObserver(std::function<void(const SoundEvent&)> observer) {
 
 const char* actionName(SoundAction action) {
     switch (action) {
-        case SoundAction::Play: return "play";
-        case SoundAction::Loop: return "loop";
-        case SoundAction::Stop: return "stop";
+        case SoundAction::Play:
+            return "play";
+        case SoundAction::Loop:
+            return "loop";
+        case SoundAction::Stop:
+            return "stop";
     }
     return "?";
 }

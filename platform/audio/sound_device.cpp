@@ -88,7 +88,8 @@ Result Buffer::stop() {
 Result Buffer::getStatus(uint32_t* status) const {
     if (!status) return kInvalidParam;
     return guarded(state_, [&](BufferState& b, auto&) {
-        *status = (b.playing ? kStatusPlaying : 0u) | (b.playing && b.looping ? kStatusLooping : 0u);
+        *status =
+            (b.playing ? kStatusPlaying : 0u) | (b.playing && b.looping ? kStatusLooping : 0u);
         return kOk;
     });
 }

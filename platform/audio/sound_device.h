@@ -18,7 +18,7 @@ struct DeviceState;
 
 using Result = uint32_t;
 inline constexpr Result kOk = 0;
-inline constexpr Result kNoDriver = 0x88780078;      // no output to play into
+inline constexpr Result kNoDriver = 0x88780078;  // no output to play into
 inline constexpr Result kInvalidParam = 0x80070057;
 inline constexpr Result kBadFormat = 0x88780064;
 inline constexpr Result kOutOfMemory = 0x8007000E;
@@ -56,7 +56,7 @@ struct BufferDescription {
     uint32_t flags = 0;
     uint32_t bytes = 0;                  // 0 for the primary buffer
     const WaveFormat* format = nullptr;  // null for the primary buffer
-    int32_t tag = 0;  // the owner's name for the sound (the sound log shows it)
+    int32_t tag = 0;                     // the owner's name for the sound (the sound log shows it)
 };
 
 class Buffer {

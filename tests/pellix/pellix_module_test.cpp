@@ -138,7 +138,8 @@ TEST_F(PellixTest, DescentStepsThroughTheBandsAndEachChangeStopsTheLastTone) {
         frame(h);
         if (h > 100) continue;
         const int resource = 4096 + h / 10;
-        if (resource != 4105) want.push_back({double(t), resource + 1, pa::SoundAction::Stop, -2100});
+        if (resource != 4105)
+            want.push_back({double(t), resource + 1, pa::SoundAction::Stop, -2100});
         want.push_back({double(t), resource, pa::SoundAction::Loop, -2100});
     }
     EXPECT_EQ(heard_, want);
@@ -166,9 +167,10 @@ TEST_F(PellixTest, HoldingABandKeepsItsToneAndClimbingTo100FeetStopsIt) {
     frame(95);
     frame(100);
     frame(150);
-    const std::vector<Heard> want = {
-        {1, 4100, pa::SoundAction::Loop, -2100}, {6, 4100, pa::SoundAction::Stop, -2100},
-        {6, 4105, pa::SoundAction::Loop, -2100}, {7, 4105, pa::SoundAction::Stop, -2100}};
+    const std::vector<Heard> want = {{1, 4100, pa::SoundAction::Loop, -2100},
+                                     {6, 4100, pa::SoundAction::Stop, -2100},
+                                     {6, 4105, pa::SoundAction::Loop, -2100},
+                                     {7, 4105, pa::SoundAction::Stop, -2100}};
     EXPECT_EQ(heard_, want);
 }
 

@@ -153,10 +153,9 @@ TEST_F(SimhostCommand, AReusedOutputFolderHoldsThisRunsPictures) {
         std::set<std::string> files;
         for (const auto& e : fs::directory_iterator(out))
             files.insert(e.path().filename().string());
-        EXPECT_EQ(files,
-                  (std::set<std::string>{"window00-0001.000.png", "window00-0002.000.png",
-                                         "events.csv", "notes.txt", "window05-0001.000.png",
-                                         "audio.wav", "sounds.csv"}))
+        EXPECT_EQ(files, (std::set<std::string>{"window00-0001.000.png", "window00-0002.000.png",
+                                                "events.csv", "notes.txt", "window05-0001.000.png",
+                                                "audio.wav", "sounds.csv"}))
             << every;
     }
 }

@@ -58,13 +58,13 @@ TEST_F(SoundLayerTest, ClipsLoadFromWaveAndWavResources) {
         sound::Result want;
         uint32_t bytes;
     } cases[] = {
-        {4096, sound::kOk, 8000},             // type WAVE
-        {4097, sound::kOk, 1600},             // type WAV
-        {4098, pa::kBadFormat, 0},            // read, but the mixer cannot play it
-        {4099, sound::kFail, 0},              // no data
-        {4100, sound::kFail, 0},              // not a wave
-        {4200, sound::kFail, 0},              // no such resource
-        {0, sound::kInvalidArg, 0},           // no name
+        {4096, sound::kOk, 8000},    // type WAVE
+        {4097, sound::kOk, 1600},    // type WAV
+        {4098, pa::kBadFormat, 0},   // read, but the mixer cannot play it
+        {4099, sound::kFail, 0},     // no data
+        {4100, sound::kFail, 0},     // not a wave
+        {4200, sound::kFail, 0},     // no such resource
+        {0, sound::kInvalidArg, 0},  // no name
     };
     for (const Case& c : cases) {
         std::unique_ptr<sound::SoundClip> clip;
@@ -145,8 +145,8 @@ TEST_F(SoundLayerTest, PlayingClipIsNotRestarted) {
 }
 
 TEST_F(SoundLayerTest, SeveralBuffersPlayTogetherAndStopTogether) {
-    for (uint32_t flags : {sound::kClipVolumeControl,
-                           sound::kClipVolumeControl | sound::kClipSeparateBuffers}) {
+    for (uint32_t flags :
+         {sound::kClipVolumeControl, sound::kClipVolumeControl | sound::kClipSeparateBuffers}) {
         std::vector<pa::SoundEvent> log;
         pa::setSoundObserver([&](const pa::SoundEvent& e) { log.push_back(e); });
         sound::SoundDevice d = device();
@@ -168,8 +168,9 @@ TEST_F(SoundLayerTest, SeveralBuffersPlayTogetherAndStopTogether) {
         pa::setSoundObserver({});
         std::vector<pa::SoundAction> actions;
         for (const auto& e : log) actions.push_back(e.action);
-        EXPECT_EQ(actions, (std::vector<pa::SoundAction>{pa::SoundAction::Loop, pa::SoundAction::Loop,
-                                                         pa::SoundAction::Stop, pa::SoundAction::Stop}))
+        EXPECT_EQ(actions,
+                  (std::vector<pa::SoundAction>{pa::SoundAction::Loop, pa::SoundAction::Loop,
+                                                pa::SoundAction::Stop, pa::SoundAction::Stop}))
             << flags;
     }
 }

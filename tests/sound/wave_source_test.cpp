@@ -1,11 +1,12 @@
 // Reading wave data: good files of each kind, and malformed ones failing
 // cleanly (the sanitizer builds catch any read past the bytes).
+#include "sound/wave_source.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "sound/wave_source.h"
 #include "tests/support/wave_audio.h"
 
 namespace {

@@ -18,7 +18,8 @@ void putTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), 
 
 uint32_t get(const std::string& s, size_t at, int bytes) {
     uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(s[at + i])) << (8 * i);
     return v;
 }
 
@@ -56,7 +57,8 @@ std::vector<uint8_t> makeWave(const WaveSpec& spec, const std::vector<uint8_t>& 
 std::vector<uint8_t> sine8(double hz, uint32_t rate, size_t frames, double level) {
     std::vector<uint8_t> out(frames);
     for (size_t i = 0; i < frames; ++i) {
-        const double s = level * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate);
+        const double s =
+            level * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate);
         out[i] = static_cast<uint8_t>(std::clamp(std::lround(128 + 127 * s), 0L, 255L));
     }
     return out;
@@ -65,7 +67,8 @@ std::vector<uint8_t> sine8(double hz, uint32_t rate, size_t frames, double level
 std::vector<uint8_t> sine16(double hz, uint32_t rate, size_t frames, double level) {
     std::vector<uint8_t> out;
     for (size_t i = 0; i < frames; ++i) {
-        const double s = level * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate);
+        const double s =
+            level * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate);
         put(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(32767 * s))), 2);
     }
     return out;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -167,21 +167,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    const Style f16{{58, 62, 66},   {20, 22, 24},   {140, 140, 135}, {200, 30, 30},
-                    {200, 30, 30},  {110, 112, 115}, {215, 218, 222}, {240, 240, 240},
-                    {90, 230, 90},  {40, 60, 40}};
-    const Style mirage{{24, 24, 26},   {70, 70, 74},   {120, 120, 118}, {235, 200, 20},
-                       {20, 20, 20},   {90, 90, 96},   {190, 195, 200}, {230, 230, 235},
+    const Style f16{{58, 62, 66},    {20, 22, 24},    {140, 140, 135}, {200, 30, 30}, {200, 30, 30},
+                    {110, 112, 115}, {215, 218, 222}, {240, 240, 240}, {90, 230, 90}, {40, 60, 40}};
+    const Style mirage{{24, 24, 26},   {70, 70, 74}, {120, 120, 118}, {235, 200, 20},
+                       {20, 20, 20},   {90, 90, 96}, {190, 195, 200}, {230, 230, 235},
                        {250, 170, 40}, {60, 45, 20}};
     struct Picture {
         int id, bits;
         Canvas canvas;
     };
     const Picture pictures[] = {
-        {4352, 1, Canvas(10, 10, {0, 0, 0})},
-        {4368, 24, drawSwitch(27, 47, f16, false)},
-        {4369, 24, drawSwitch(27, 47, f16, true)},
-        {4384, 8, drawSwitch(30, 34, mirage, false)},
+        {4352, 1, Canvas(10, 10, {0, 0, 0})},        {4368, 24, drawSwitch(27, 47, f16, false)},
+        {4369, 24, drawSwitch(27, 47, f16, true)},   {4384, 8, drawSwitch(30, 34, mirage, false)},
         {4385, 8, drawSwitch(30, 34, mirage, true)},
     };
     for (const Picture& p : pictures) {

@@ -27,8 +27,8 @@ struct BufferState {
     size_t frames = 0;
     bool playing = false;
     bool looping = false;
-    uint64_t position = 0;  // frames, 32.32 fixed point
-    int32_t volume = 0;  // hundredths of a decibel
+    uint64_t position = 0;   // frames, 32.32 fixed point
+    int32_t volume = 0;      // hundredths of a decibel
     uint32_t frequency = 0;  // 0: the format's rate
     int32_t pan = 0;
 };

@@ -1,11 +1,12 @@
 // The mixer measured through its WAV mixdown: frequency, level, stopping,
 // looping, and several devices in one output.
+#include "platform/audio/mixer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
-#include "platform/audio/mixer.h"
 #include "platform/audio/outputs.h"
 #include "platform/audio/sound_device.h"
 #include "tests/support/temp_dir.h"

@@ -1,10 +1,11 @@
 // What the sound device refuses: formats the mixer cannot play, controls a
 // buffer was not made with, and the primary format without priority.
+#include "platform/audio/sound_device.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/outputs.h"
-#include "platform/audio/sound_device.h"
 
 namespace pa = platform::audio;
 
@@ -70,7 +71,8 @@ TEST(SoundDevice, BufferCreationChecksFormatAndSize) {
     };
     for (const Case& c : cases) {
         std::unique_ptr<pa::Buffer> b;
-        EXPECT_EQ(d->createBuffer({pa::kControlVolume, c.bytes, c.format, 0}, &b), c.want) << c.what;
+        EXPECT_EQ(d->createBuffer({pa::kControlVolume, c.bytes, c.format, 0}, &b), c.want)
+            << c.what;
         EXPECT_EQ(b != nullptr, c.want == pa::kOk) << c.what;
     }
 }
