@@ -33,6 +33,9 @@ RULES = {
     **{folder: ZENTRA_INSTRUMENT for folder in INSTRUMENTS},
     "zentra/module": ZENTRA_INSTRUMENT + INSTRUMENTS,
     "simhost": ["host", "platform"],
+    # The sound layer is built into each module that plays sounds.
+    "sound": ["host", "platform"],
+    "pellix": ["host", "platform", "sound"],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
