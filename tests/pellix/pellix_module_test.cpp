@@ -226,13 +226,23 @@ TEST_F(PellixTest, TonesLastUntilTheLastProbeDisconnects) {
     EXPECT_EQ(heard_.back(), (Heard{5, 4097, pa::SoundAction::Loop, -2100}));
 }
 
-TEST_F(PellixTest, NoSoundOutputLeavesTheProbeSilent) {
+TEST_F(PellixTest, NoSoundOutputOrNoMainWindowLeavesTheProbeSilent) {
+    click("F16 Switch");
     pa::setOutput(nullptr);
     service(probe_, host::kConnectToWindow);
-    click("F16 Switch");
     frame(45);
+    service(probe_, host::kDisconnect);
+    pa::setOutput(pa::makeNullOutput(16000));
+    platform::win32::unregisterWindowClass("FS98MAIN");
+    service(probe_, host::kConnectToWindow);
     frame(15);
+    service(probe_, host::kDisconnect);
     EXPECT_TRUE(heard_.empty());
+    // Both back: the next tone set sounds.
+    platform::win32::registerWindowClass("FS98MAIN");
+    service(probe_, host::kConnectToWindow);
+    frame(15);
+    EXPECT_EQ(heard_.size(), 1u);
 }
 
 }  // namespace
