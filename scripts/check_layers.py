@@ -36,6 +36,8 @@ RULES = {
     # The sound layer is built into each module that plays sounds.
     "sound": ["host", "platform"],
     "pellix": ["host", "platform", "sound"],
+    # A module's art program draws with the art kit at build time.
+    "pellix/art": ["tools/art", "pellix"],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")

@@ -1,0 +1,23 @@
+#pragma once
+// Owners of the Cairo objects the art programs make.
+#include <cairo.h>
+
+#include <memory>
+
+namespace art {
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextRelease {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+struct PatternRelease {
+    void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+};
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using ContextPtr = std::unique_ptr<cairo_t, ContextRelease>;
+using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternRelease>;
+
+}  // namespace art
