@@ -19,6 +19,9 @@ void put32(std::FILE* f, uint32_t v) {
     put16(f, static_cast<uint16_t>(v >> 16));
 }
 
+// The most sample bytes the 32-bit RIFF size can count (36 header bytes).
+constexpr uint64_t kMaxDataBytes = (0xFFFFFFFFull - 36) & ~uint64_t{1};
+
 // Mono 16-bit PCM; the sizes in the header are written by finish().
 class WavFileOutput : public Output {
   public:
@@ -34,6 +37,9 @@ class WavFileOutput : public Output {
     }
     uint32_t rate() const override { return rate_; }
     void write(const int16_t* samples, size_t count) override {
+        // The RIFF sizes are 32-bit: a longer mix ends the file at the limit.
+        count = static_cast<size_t>(std::min<uint64_t>(count, (kMaxDataBytes - dataBytes_) / 2));
+        if (count == 0) return;
         bytes_.resize(count * 2);
         for (size_t i = 0; i < count; ++i) {
             const auto v = static_cast<uint16_t>(samples[i]);
@@ -45,11 +51,8 @@ class WavFileOutput : public Output {
     }
     bool finish() override {
         if (!file_) return false;
-        // The RIFF sizes are 32-bit: a longer mix is cut at the last whole sample.
-        const uint64_t limit = 0xFFFFFFFFull - 36 - 1;
-        const auto bytes = static_cast<uint32_t>(std::min<uint64_t>(dataBytes_, limit & ~1ull));
         std::fseek(file_, 0, SEEK_SET);
-        writeHeader(bytes);
+        writeHeader(static_cast<uint32_t>(dataBytes_));
         const bool ok = std::ferror(file_) == 0;
         const bool closed = std::fclose(file_) == 0;
         file_ = nullptr;
