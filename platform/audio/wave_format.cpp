@@ -24,18 +24,4 @@ bool isPlayableFormat(const WaveFormat& f) {
 
 uint8_t silenceByte(const WaveFormat& f) { return f.bitsPerSample == 8 ? 0x80 : 0x00; }
 
-float frameSample(const WaveFormat& f, const uint8_t* data, size_t index) {
-    const uint8_t* p = data + index * f.blockAlign;
-    float sum = 0.0f;
-    for (int c = 0; c < f.channels; ++c) {
-        if (f.bitsPerSample == 8) {
-            sum += (static_cast<int>(p[c]) - 128) / 128.0f;
-        } else {
-            const auto s = static_cast<int16_t>(p[2 * c] | (p[2 * c + 1] << 8));
-            sum += s / 32768.0f;
-        }
-    }
-    return sum / static_cast<float>(f.channels);
-}
-
 }  // namespace platform::audio

@@ -29,6 +29,19 @@ bool isPlayableFormat(const WaveFormat& format);
 uint8_t silenceByte(const WaveFormat& format);
 
 // Frame `index` of playable data, channels averaged, scaled to -1..1.
-float frameSample(const WaveFormat& format, const uint8_t* data, size_t index);
+// Inline: the mixer calls it for every sample.
+inline float frameSample(const WaveFormat& f, const uint8_t* data, size_t index) {
+    const uint8_t* p = data + index * f.blockAlign;
+    float sum = 0.0f;
+    for (int c = 0; c < f.channels; ++c) {
+        if (f.bitsPerSample == 8) {
+            sum += (static_cast<int>(p[c]) - 128) / 128.0f;
+        } else {
+            const auto s = static_cast<int16_t>(p[2 * c] | (p[2 * c + 1] << 8));
+            sum += s / 32768.0f;
+        }
+    }
+    return sum / static_cast<float>(f.channels);
+}
 
 }  // namespace platform::audio
