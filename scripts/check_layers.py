@@ -33,6 +33,11 @@ RULES = {
     **{folder: ZENTRA_INSTRUMENT for folder in INSTRUMENTS},
     "zentra/module": ZENTRA_INSTRUMENT + INSTRUMENTS,
     "simhost": ["host", "platform"],
+    # The sound layer is built into each module that plays sounds.
+    "sound": ["host", "platform"],
+    "pellix": ["host", "platform", "sound"],
+    # A module's art program draws with the art kit at build time.
+    "pellix/art": ["tools/art", "pellix"],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")

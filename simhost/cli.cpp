@@ -99,6 +99,10 @@ const std::vector<OptionSpec>& options() {
          "write every zentra snapshot value by its getter name at each captured frame to FILE "
          "as CSV (the run goes through zentra-tool snapshot)",
          [](RunOptions& o, const std::string& v) { o.snapshotFile = v; }},
+        {"--audio", "FILE",
+         "the sound mixdown, WAV 16 kHz mono 16-bit (default: DIR/audio.wav); the sound log "
+         "goes to DIR/sounds.csv (docs/sound.md)",
+         [](RunOptions& o, const std::string& v) { o.audioFile = v; }},
         {"--no-progress", nullptr, "never show the progress bar",
          [](RunOptions& o, const std::string&) { o.progress = false; }},
     };

@@ -23,6 +23,7 @@
 #include "simhost/progress_bar.h"
 #include "simhost/run_warnings.h"
 #include "simhost/simulator.h"
+#include "simhost/sound_recording.h"
 #include "simhost/text_words.h"
 #include "simhost/whole_file.h"
 
@@ -81,6 +82,10 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
     std::vector<OutputPath> outputs = {{o.outDir, "--out", true}, {eventsFile, "--events"}};
     if (!o.snapshotFile.empty()) outputs.push_back({o.snapshotFile, "--snapshot"});
     if (!o.recordDrawFile.empty()) outputs.push_back({o.recordDrawFile, "--record-draw"});
+    const std::string audioFile = o.audioFile.empty() ? o.outDir + "/audio.wav" : o.audioFile;
+    const std::string soundsFile = o.outDir + "/sounds.csv";
+    outputs.push_back({audioFile, "--audio"});
+    outputs.push_back({soundsFile, "--out"});
     checkOutputs(outputs, {o.panelFile, o.scenarioFile});
     makeOutputFolders(outputs);
     // Opened once everything else checked out, so a bad run leaves no file.
@@ -89,12 +94,14 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
         throw HostError(o.recordDrawFile, 0, "cannot write the draw recording (--record-draw)");
     }
 
+    SoundRecording sound(audioFile, sim);
     FrameLoop loop(sim);
     ProgressBar progress(sim.lastFrame() + 1, o.progress);
     std::set<std::string> pictures;
     RunWarnings dark;
     loop.start();
     for (int64_t f = 0; f <= sim.lastFrame(); ++f) {
+        sound.advanceTo(sim.timeOfFrame(f));
         loop.step(f);
         if (observer) observer->frame(sim, f, captures.count(f) != 0);
         if (captures.count(f)) {
@@ -110,7 +117,10 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
         }
         progress.update(f + 1);
     }
+    // The last frame's sound lasts as long as the frame.
+    sound.advanceTo(sim.timeOfFrame(sim.lastFrame() + 1));
     loop.finish();
+    sound.finish(soundsFile);
     if (!o.recordDrawFile.empty()) platform::gfx::setDrawRecordingFile("");
     progress.finish();
     sim.eventLog().write(eventsFile);

@@ -21,6 +21,7 @@ struct RunOptions {
     bool progress = true;
     std::string recordDrawFile;  // every drawing call as JSON lines; empty: off
     std::string snapshotFile;    // zentra snapshot values per captured frame (CSV); empty: off
+    std::string audioFile;       // the sound mixdown (WAV); empty: <outDir>/audio.wav
 };
 
 }  // namespace simhost

@@ -134,7 +134,7 @@ TEST_F(SimhostCommand, SameInputsSameBytes) {
         ++files;
         EXPECT_EQ(slurp(e.path()), slurp(dir_ / "b" / e.path().filename())) << e.path();
     }
-    EXPECT_EQ(files, 4);  // frames 12, 24, 36 and the event log
+    EXPECT_EQ(files, 6);  // frames 12, 24, 36, the event log, the mixdown and the sound log
 }
 
 TEST_F(SimhostCommand, AReusedOutputFolderHoldsThisRunsPictures) {
@@ -153,9 +153,9 @@ TEST_F(SimhostCommand, AReusedOutputFolderHoldsThisRunsPictures) {
         std::set<std::string> files;
         for (const auto& e : fs::directory_iterator(out))
             files.insert(e.path().filename().string());
-        EXPECT_EQ(files,
-                  (std::set<std::string>{"window00-0001.000.png", "window00-0002.000.png",
-                                         "events.csv", "notes.txt", "window05-0001.000.png"}))
+        EXPECT_EQ(files, (std::set<std::string>{"window00-0001.000.png", "window00-0002.000.png",
+                                                "events.csv", "notes.txt", "window05-0001.000.png",
+                                                "audio.wav", "sounds.csv"}))
             << every;
     }
 }
@@ -204,6 +204,8 @@ TEST_F(SimhostCommand, BadInputIsOneLineAndWritesNothing) {
         {"--panel " + panel.string() + " --record-draw " + panel.string(),
          panel.string() + ": is an input of the run (--record-draw)"},
         {"--panel \"\"", "simhost: --panel: empty value"},
+        {"--panel " + panel.string() + " --audio " + folder("adir").string(),
+         folder("adir").string() + ": is a folder, not a file (--audio)"},
     };
     for (const Case& c : cases) {
         const fs::path out = dir_ / "out";
