@@ -1,10 +1,16 @@
-// The ND's traffic alone: 30 aircraft around the own aircraft refreshed
-// from a traffic interface and drawn at 1024 x 1024 pixels, and the
-// refresh by itself (the 150 interface calls of one range change).
+// The ND's traffic: 30 aircraft around the own aircraft refreshed from a
+// traffic interface and drawn at 1024 x 1024 pixels, alone and in a whole
+// ND paint beside a whole PFD paint of the same snapshot (default
+// configuration, traffic switched on), and the refresh by itself (the 150
+// interface calls of one range change).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +19,10 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/graphics.h"
 #include "zentra/host_access/host_access.h"
+#include "zentra/nd/nd_display.h"
 #include "zentra/nd/nd_slots.h"
 #include "zentra/nd/traffic_drawing.h"
+#include "zentra/pfd/pfd_display.h"
 #include "zentra/simdata/sim_snapshot.h"
 
 namespace {
@@ -103,7 +111,8 @@ struct Scene {
 
 SimSnapshot own() {
     SimSnapshot s;
-    s.simTime = 0.5;  // no timed refresh inside the loop
+    s.batteryMaster = 1;  // powered: the colours at full brightness
+    s.simTime = 0.5;      // no timed refresh inside the loop
     s.indicatedAltitude = 10000;
     s.indicatedAltitudeInt = 10000;
     s.aircraftPosition = {47.0, 8.0, 10000};
@@ -141,6 +150,58 @@ void refreshThirtyAircraft(benchmark::State& state) {
     for (auto _ : state) tracker.setRange(range = range == 40.0f ? 20.0f : 40.0f);
 }
 BENCHMARK(refreshThirtyAircraft)->Unit(benchmark::kMicrosecond);
+
+const std::string& configPath() {
+    static const std::string path = std::string(SOURCE_DIR) + "/assets/config/F16.ini";
+    return path;
+}
+
+// The default configuration with the traffic switched on.
+const std::string& trafficConfigPath() {
+    static const std::string path = [] {
+        std::ifstream in(configPath(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string config = text.str();
+        config.insert(config.find("[ND]") + 5, "TCASDisplay=TRUE\n");
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "nd-traffic-bench.ini").string();
+        std::ofstream(file, std::ios::binary) << config;
+        return file;
+    }();
+    return path;
+}
+
+// One display's whole paint on 1024 x 1024 pixels, laid out by a first paint.
+template <typename Display>
+void paintWhole(benchmark::State& state, const std::string& config) {
+    Host host;
+    const SimSnapshot snapshot = own();
+    SnapshotBinding binding(snapshot);
+    gfx::Bitmap bitmap(1024, 1024, host::PixelFormat::Argb32);
+    std::unique_ptr<gfx::Graphics> graphics;
+    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
+        state.SkipWithError("no graphics on the bitmap");
+        return;
+    }
+    Canvas canvas(graphics.get());
+    Display display(nullptr);
+    display.loadSettings(config.c_str());
+    display.setCanvas(&canvas, 1024, 1024);
+    display.updatePowerState();
+    display.paint();
+    display.waitForRender();
+    for (auto _ : state) display.renderInstrument();
+    display.setCanvas(nullptr, 0, 0);
+}
+
+void wholeNdWithThirtyAircraft(benchmark::State& state) {
+    paintWhole<NdDisplay>(state, trafficConfigPath());
+}
+BENCHMARK(wholeNdWithThirtyAircraft)->Unit(benchmark::kMicrosecond);
+
+void wholePfd(benchmark::State& state) { paintWhole<PfdDisplay>(state, configPath()); }
+BENCHMARK(wholePfd)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
