@@ -15,6 +15,7 @@
 #include "zentra/draw/style_table.h"
 #include "zentra/frame/display_base.h"
 #include "zentra/nd/nd_settings.h"
+#include "zentra/nd/traffic_tracker.h"
 
 namespace zentra {
 
@@ -69,6 +70,7 @@ class NdDisplay : public DisplayBase {
     float compassScale() const { return compassScale_; }
     // The range the traffic is looked up in, kept for the traffic tracker.
     float trafficRangeInUse() const { return trafficRange_; }
+    const TrafficTracker& traffic() const { return traffic_; }
     bool rangeRingsVisible() const { return ringsVisible_; }
     bool flightPlanVisible() const { return flightPlanVisible_; }
     // NdPointerIndex order: VOR 1, VOR 2, ADF, course pointer.
@@ -76,6 +78,8 @@ class NdDisplay : public DisplayBase {
 
   private:
     void followSharedData();
+    // The traffic range from the current range, handed to the tracker.
+    void setTrafficRange();
     void publishLoad(bool firstLoad, const char* file);
     void drawCard();
     void drawHeadingWindow();
@@ -104,6 +108,7 @@ class NdDisplay : public DisplayBase {
     gfx::PointF windowAnchor_{};
     std::array<gfx::PointF, 7> windowOutline_{};
     HeadingLineTimer headingLine_;
+    TrafficTracker traffic_;
 };
 
 }  // namespace zentra

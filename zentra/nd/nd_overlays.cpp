@@ -1,12 +1,11 @@
 // The steps of the ND's frame that draw the navigation picture over the
-// compass: bearing needles, flight plan, traffic, wind, ILS scales,
+// compass: bearing needles, flight plan, wind, ILS scales,
 // information fields and user messages. Each is called where the frame puts
 // it; they draw nothing yet.
 #include "zentra/nd/nd_display.h"
 
 namespace zentra {
 
-void NdDisplay::drawTraffic() {}
 void NdDisplay::drawFlightPlan(bool) {}
 void NdDisplay::drawBearingNeedles() {}
 void NdDisplay::drawWind() {}
