@@ -63,6 +63,11 @@ class DisplayBase {
     void brightnessUp();
     void brightnessDown();
 
+    // A canvas of the caller's, with its pixel size, drawn on in place of the
+    // frame's surface (pictures, tests, benchmarks); null: the frame's
+    // surface again.
+    void setCanvas(Canvas* canvas, int pixelWidth, int pixelHeight);
+
     // Returns once no render of this display is in flight: a render reads
     // the tables, the canvas and the snapshot copy without a lock.
     void waitForRender();
@@ -95,6 +100,11 @@ class DisplayBase {
     Canvas& frameCanvas() { return canvas_; }
     int surfaceWidth() const { return surfaceWidth_; }
     int surfaceHeight() const { return surfaceHeight_; }
+    // The canvas an instrument paints on: the caller's (setCanvas) or the
+    // frame's, and its pixel size.
+    Canvas& paintCanvas() { return ownCanvas_ != nullptr ? *ownCanvas_ : canvas_; }
+    int paintWidth() const { return ownCanvas_ != nullptr ? ownWidth_ : surfaceWidth_; }
+    int paintHeight() const { return ownCanvas_ != nullptr ? ownHeight_ : surfaceHeight_; }
     SurfaceContext* currentContext() const;
     // After a render: the host takes a picture drawn straight on the surface.
     void afterRender();
@@ -154,6 +164,9 @@ class DisplayBase {
     int stackCount_ = 0;
 
     Canvas canvas_;
+    Canvas* ownCanvas_ = nullptr;
+    int ownWidth_ = 0;
+    int ownHeight_ = 0;
     bool traceOn_ = false;
     std::string trace_;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "zentra/config/config_reader.h"
+#include "zentra/frame/user_messages.h"
 #include "zentra/simdata/data_source.h"
 
 namespace zentra {
@@ -156,8 +157,7 @@ struct HsiSettings {
 };
 
 constexpr int kPfdInfoFields = 25;
-constexpr int kPfdUserMessages = 10;
-constexpr size_t kUserMessageLength = 49;
+constexpr int kPfdUserMessages = kUserMessageCount;
 
 // The fields in the order of their style and font slots: kPfdInfoFieldNames
 // (zentra/simdata/data_source.h).
@@ -209,12 +209,6 @@ struct PfdInfoSettings {
     std::wstring baroMbSuffix;
 };
 
-struct PfdUserMessage {
-    std::wstring label;  // empty: not shown
-    ConfigPoint position{-1000, -1000};
-    int32_t alignment = 2;
-};
-
 struct PfdSettings {
     ConfigBox speedTapeBox{0, 200, 180, 600};
     ConfigBox speedWindowBox{0, 450, 180, 100};
@@ -238,16 +232,14 @@ struct PfdSettings {
     AnnunciatorSettings annunciators;
     HsiSettings hsi;
     PfdInfoSettings info;
-    std::array<PfdUserMessage, kPfdUserMessages> userMessages{};
+    UserMessages userMessages{};
 };
 
 // The keys that decide style kinds, read before the style table.
 void readPfdShapeKeys(const char* file, const char* section, PfdSettings& settings);
 // The geometry and behaviour keys, in configuration order.
 void readPfdGeometry(const char* file, const char* section, PfdSettings& settings);
-// The info field keys, then the user message keys.
+// The info field keys; the user message keys follow (readUserMessages).
 void readPfdInfoFields(const char* file, const char* section, PfdInfoSettings& info);
-void readPfdUserMessages(const char* file, const char* section,
-                         std::array<PfdUserMessage, kPfdUserMessages>& messages);
 
 }  // namespace zentra

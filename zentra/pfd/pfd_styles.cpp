@@ -4,50 +4,12 @@
 
 #include "zentra/config/config_reader.h"
 #include "zentra/config/named_values.h"
+#include "zentra/frame/font_loader.h"
+#include "zentra/frame/style_loader.h"
 
 namespace zentra {
 
 namespace {
-
-class StyleLoader {
-  public:
-    StyleLoader(const char* file, const char* section, StyleTable& styles)
-        : file_(file), section_(section), styles_(styles) {}
-
-    // Colour with a text default; the transparent flag kept when asked.
-    void text(int slot, StyleKind kind, const char* colorKey, const char* def,
-              const char* widthKey = nullptr, float widthDefault = 1.0f,
-              bool keepTransparent = false) {
-        int transparent = 0;
-        const uint32_t color = readColor(file_, section_, colorKey, def, &transparent);
-        set(slot, kind, color, widthKey, widthDefault, keepTransparent && transparent != 0);
-    }
-    // Colour whose default is another slot's configured colour.
-    void from(int slot, StyleKind kind, const char* colorKey, int defaultSlot,
-              const char* widthKey = nullptr, float widthDefault = 1.0f) {
-        const uint32_t def = styles_.style(defaultSlot).configuredColor;
-        set(slot, kind, readColorValue(file_, section_, colorKey, def), widthKey, widthDefault,
-            false);
-    }
-    // Another slot's colour, no key of its own.
-    void same(int slot, StyleKind kind, int colorSlot, const char* widthKey,
-              float widthDefault = 1.0f) {
-        set(slot, kind, styles_.style(colorSlot).configuredColor, widthKey, widthDefault, false);
-    }
-    float width(int slot) const { return styles_.style(slot).width; }
-
-  private:
-    void set(int slot, StyleKind kind, uint32_t color, const char* widthKey, float widthDefault,
-             bool transparent) {
-        const float w =
-            widthKey != nullptr ? readFloat(file_, section_, widthKey, widthDefault) : widthDefault;
-        styles_.setStyle(slot, kind, color, w, transparent);
-    }
-
-    const char* file_;
-    const char* section_;
-    StyleTable& styles_;
-};
 
 bool bandHasLine(LimitBand b) { return b != LimitBand::None; }
 bool bandHasFill(LimitBand b) { return b == LimitBand::Dots || b == LimitBand::Scale; }
@@ -86,8 +48,7 @@ int infoColorDefault(int field) {
     }
 }
 
-// A font without a slot to take its face and size from.
-constexpr int kNoBaseFont = -1;  // "Courier" 75
+constexpr int kNoBaseFont = FontLoader::kNoBase;
 
 // Font slot whose face and size an info field's font takes.
 int infoFontDefault(int field) {
@@ -246,52 +207,38 @@ void loadPfdStyles(const char* file, const char* section, const PfdSettings& set
 
 void loadPfdFonts(const char* file, const char* section, FontTable& fonts) {
     fonts.reset(kPfdFontSlots);
+    FontLoader f(file, section, fonts);
     char faceKey[64];
     char sizeKey[64];
-    // Face and size keys; defaults from another slot when given, else "Courier" 75.
-    const auto load = [&](int slot, const char* face, const char* size, int fromSlot,
-                          int32_t style = 0) {
-        const FontSpec* base = fromSlot != kNoBaseFont ? &fonts.fontSpec(fromSlot) : nullptr;
-        const std::wstring faceName =
-            readWideText(file, section, face, base ? base->face.c_str() : L"Courier");
-        const int32_t px = readInt(file, section, size, base ? base->size : 75);
-        fonts.setFont(slot, px, style, faceName);
-    };
-    const auto styleOf = [&](const char* key) {
-        return readNamed(file, section, key, countOf(kFontStyleNames), kFontStyleNames, 0);
-    };
 
     // The style key follows its face and size keys.
-    load(kFontAttitude, "AttitudeFont", "AttitudeFontSize", kNoBaseFont);
-    fonts.setFont(kFontAttitude, fonts.fontSpec(kFontAttitude).size, styleOf("AttitudeFontStyle"),
-                  fonts.fontSpec(kFontAttitude).face);
-    load(kFontRadioAltitude, "RadioAltitudeFont", "RadioAltitudeFontSize", kNoBaseFont);
-    fonts.setFont(kFontRadioAltitude, fonts.fontSpec(kFontRadioAltitude).size,
-                  styleOf("RadioAltitudeFontStyle"), fonts.fontSpec(kFontRadioAltitude).face);
-    load(kFontSpeedTape, "SpeedTapeFont", "SpeedTapeFontSize", kNoBaseFont);
-    load(kFontSpeedWindow, "SpeedWindowFont", "SpeedWindowFontSize", kNoBaseFont);
-    load(kFontSpeedRolling, "SpeedWindowRollingFont", "SpeedWindowRollingFontSize",
-         kFontSpeedWindow);
-    load(kFontAltitudeTape, "AltitudeTapeFont", "AltitudeTapeFontSize", kFontSpeedTape);
-    load(kFontAltitudeWindow, "AltitudeWindowFont", "AltitudeWindowFontSize", kFontSpeedWindow);
-    load(kFontAltitudeRolling, "AltitudeWindowRollingFont", "AltitudeWindowRollingFontSize",
-         kFontAltitudeWindow);
-    load(kFontFma, "FMAFont", "FMAFontSize", kNoBaseFont);
-    load(kFontVs, "VSFont", "VSFontSize", kNoBaseFont);
+    f.loadStyled(kFontAttitude, "AttitudeFont", "AttitudeFontSize", "AttitudeFontStyle");
+    f.loadStyled(kFontRadioAltitude, "RadioAltitudeFont", "RadioAltitudeFontSize",
+                 "RadioAltitudeFontStyle");
+    f.load(kFontSpeedTape, "SpeedTapeFont", "SpeedTapeFontSize");
+    f.load(kFontSpeedWindow, "SpeedWindowFont", "SpeedWindowFontSize");
+    f.load(kFontSpeedRolling, "SpeedWindowRollingFont", "SpeedWindowRollingFontSize",
+           kFontSpeedWindow);
+    f.load(kFontAltitudeTape, "AltitudeTapeFont", "AltitudeTapeFontSize", kFontSpeedTape);
+    f.load(kFontAltitudeWindow, "AltitudeWindowFont", "AltitudeWindowFontSize", kFontSpeedWindow);
+    f.load(kFontAltitudeRolling, "AltitudeWindowRollingFont", "AltitudeWindowRollingFontSize",
+           kFontAltitudeWindow);
+    f.load(kFontFma, "FMAFont", "FMAFontSize");
+    f.load(kFontVs, "VSFont", "VSFontSize");
     for (int i = 0; i < kPfdInfoFields; ++i) {
         std::snprintf(faceKey, sizeof faceKey, "Info%sFont", kPfdInfoFieldNames[i]);
         std::snprintf(sizeKey, sizeof sizeKey, "Info%sFontSize", kPfdInfoFieldNames[i]);
-        load(infoFont(i), faceKey, sizeKey, infoFontDefault(i));
+        f.load(infoFont(i), faceKey, sizeKey, infoFontDefault(i));
     }
-    load(kFontOmi, "OMIFont", "OMIFontSize", kNoBaseFont);
-    load(kFontHsi, "HSIFont", "HSIFontSize", kNoBaseFont);
+    f.load(kFontOmi, "OMIFont", "OMIFontSize");
+    f.load(kFontHsi, "HSIFont", "HSIFontSize");
     const FontSpec& hsi = fonts.fontSpec(kFontHsi);
     fonts.setFont(kFontHsiSmall, readInt(file, section, "HSISmallFontSize", hsi.size / 2), 0,
                   hsi.face);
     for (int i = 0; i < kPfdUserMessages; ++i) {
         std::snprintf(faceKey, sizeof faceKey, "UserMessage%dFont", i + 1);
         std::snprintf(sizeKey, sizeof sizeKey, "UserMessage%dFontSize", i + 1);
-        load(userMessageFont(i), faceKey, sizeKey, kNoBaseFont);
+        f.load(userMessageFont(i), faceKey, sizeKey);
     }
 }
 
