@@ -68,6 +68,10 @@ std::string channelListText() {
                       e.meaning.c_str(), e.name.c_str());
         out += line;
     }
+    // No channel can move these: the sampler has no host variable for them.
+    out +=
+        "\nread by the modules from no host variable (always 0, no channel):\n"
+        "ApuRPM, ApuEGT, SeatBeltsSign, NoSmokingSign, MinimumSpeed\n";
     out +=
         "\nderived channels (filled each frame, in this order, unless the scenario sets them):\n";
     for (const Derivation& d : derivations()) {

@@ -34,8 +34,19 @@ double gLastPlanCopy = 0.0;
 
 TypeState& stateOf(DisplayType type) { return gTypes[static_cast<int>(type)]; }
 
+// The EICAS's message lists, while an EICAS exists.
+EicasMessages* eicasMessages() {
+    auto* eicas = dynamic_cast<EicasDisplay*>(stateOf(DisplayType::Eicas).object.get());
+    return eicas != nullptr ? &eicas->messages() : nullptr;
+}
+
 void destroyObject(TypeState& t) {
     if (t.object == nullptr) return;
+    // Its lists go with the EICAS, so no record is shown any more: a later
+    // EICAS gets every active alert at its first evaluation.
+    if (dynamic_cast<EicasDisplay*>(t.object.get()) != nullptr) {
+        if (MainState* state = getMainState()) state->alertBoard().forgetShown();
+    }
     t.object->shutdown();
     t.object.reset();
 }
@@ -86,7 +97,7 @@ void instrumentCallback(DisplayType type, host::GaugeHeader* gauge, int32_t serv
 
 void mainGaugeFrame() {
     sampleFrame();
-    if (MainState* state = getMainState()) state->alertBoard().evaluateAlerts();
+    if (MainState* state = getMainState()) state->alertBoard().evaluateAlerts(eicasMessages());
     const double now = SimTime();
     if (now >= gLastPlanCopy + kFlightPlanCopyInterval) {
         copyFlightPlan();
@@ -132,7 +143,11 @@ void mainGaugeCallback(host::GaugeHeader*, int32_t serviceId, uintptr_t) {
             ++gMainConnectCount;
             break;
         case host::kDisconnect:
-            if (gMainConnectCount-- == 1) endMainState();
+            if (gMainConnectCount-- == 1) {
+                // The lists point into the alert board, which goes now.
+                if (EicasMessages* lists = eicasMessages()) lists->clear();
+                endMainState();
+            }
             break;
         case host::kPreInstall:
             if (MainState* state = getMainState()) {

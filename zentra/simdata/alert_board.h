@@ -16,13 +16,21 @@ struct AlertRecord {
     bool shown = false;   // on an EICAS list; set and cleared by the EICAS
 };
 
+class AlertLists;
+
 class AlertBoard {
   public:
     AlertBoard();
 
-    // Sets every record's condition from the snapshot and keeps the EICAS
-    // lists in step; the evaluation comes with the EICAS messages.
-    void evaluateAlerts();
+    // Gauge thread, after every sampleFrame: sets every record's condition
+    // from the snapshot, then shows on lists the records that are active and
+    // not shown and hides those shown and no longer active. Without lists
+    // (no EICAS) the shown flags stay as they are.
+    void evaluateAlerts(AlertLists* lists);
+
+    // The lists went with their EICAS: no record is shown any more, so a new
+    // EICAS gets every active record at its first evaluation.
+    void forgetShown();
 
     AlertRecord& record(int index) { return records_[index]; }
     const AlertRecord& record(int index) const { return records_[index]; }
@@ -30,7 +38,8 @@ class AlertBoard {
 
   private:
     std::array<AlertRecord, kAlertRecordCount + kStatusRecordCount> records_{};
-    double oilTimer_ = 0.0;
+    bool oilTiming_ = false;  // OilAlertSource has held since oilSince_
+    double oilSince_ = 0.0;
 };
 
 }  // namespace zentra
