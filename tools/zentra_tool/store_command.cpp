@@ -11,6 +11,7 @@
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/store_codec.h"
 #include "zentra/debug/debug_display.h"
+#include "zentra/eicas/eicas_display.h"
 #include "zentra/pfd/pfd_display.h"
 
 namespace zentra_tool {
@@ -181,6 +182,7 @@ const std::vector<StoreCheckLoader>& storeCheckLoaders() {
     static const std::vector<StoreCheckLoader> loaders = {
         {"Debug", &loadDisplay<zentra::DebugDisplay>},
         {"PFD", &loadDisplay<zentra::PfdDisplay>},
+        {"EICAS", &loadDisplay<zentra::EicasDisplay>},
     };
     return loaders;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "zentra/config/config_reader.h"
+#include "zentra/frame/info_item.h"
 #include "zentra/frame/user_messages.h"
 #include "zentra/simdata/data_source.h"
 
@@ -20,7 +21,6 @@ enum class DigitLocation : int32_t { None = 0, Left, Right, Both };
 enum class SpeedMode : int32_t { Absolute = 0, Relative };
 enum class LimitBand : int32_t { None = 0, Line, Dots, Scale };
 enum class GroundAspect : int32_t { None = 0, Hatch, Bar, DoubleBar };
-enum class DisplayCondition : int32_t { Never = 0, OnSignal, Always };
 
 struct AttitudeSettings {
     AttitudeShape shape = AttitudeShape::Rectangle;
