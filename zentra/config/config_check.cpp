@@ -109,8 +109,8 @@ struct Exploration {
              const ConfigReadsOf& readsOf, const std::set<KeyId>& targets) {
         std::set<KeyId> base;
         for (const ConfigRead& read : reads) base.insert(idOf(read.section, read.key));
-        // A display reads only its own section, so only the switches of the
-        // targets' sections can reveal them.
+        // Each display reads its own section: switches of other sections
+        // cannot reveal a target, and trying them costs loader runs.
         std::set<std::string> targetSections;
         for (const KeyId& id : targets) targetSections.insert(id.first);
         struct Pending {
@@ -132,7 +132,7 @@ struct Exploration {
                 if (gates.count(idOf(read.section, read.key)) != 0) candidates.push_back(read);
             }
             for (const Switch& s : switchesIn(candidates)) {
-                if (targetSections.count(idOf(s.section, s.key).first) == 0) continue;
+                if (targetSections.count(folded(trimmed(s.section))) == 0) continue;
                 const bool flipped = std::any_of(
                     p.settings.begin(), p.settings.end(),
                     [&](auto& x) { return idOf(x.section, x.key) == idOf(s.section, s.key); });

@@ -188,7 +188,7 @@ void readEicasInfoItems(const char* file, const char* section,
         item.anchor = k.alignment("Alignment", 2);
         item.display = DisplayCondition(
             k.named("Display", countOf(kDisplayConditionNames), kDisplayConditionNames, 2));
-        item.enabled = true;
+        item.visible = true;
     }
 }
 

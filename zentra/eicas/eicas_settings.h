@@ -7,7 +7,7 @@
 #include <string>
 
 #include "zentra/config/config_reader.h"
-#include "zentra/frame/info_item.h"
+#include "zentra/config/info_item.h"
 #include "zentra/frame/user_messages.h"
 #include "zentra/simdata/data_source.h"
 

@@ -41,7 +41,7 @@ std::wstring eicasInfoValue(int item, UnitSystem units) {
 void drawInfoTexts(EicasPaint& p) {
     for (int i = 0; i < kEicasInfoItems; ++i) {
         const InfoItem& item = p.settings.info[size_t(i)];
-        if (!item.enabled) continue;
+        if (!item.visible) continue;
         const std::wstring text =
             composeInfoText(item.prefix, eicasInfoValue(i, p.settings.units), item.suffix);
         drawAnchoredText(p.canvas, text, p.fonts.font(eicasInfoFont(i)), item.position, item.anchor,

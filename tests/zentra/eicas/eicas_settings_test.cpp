@@ -21,7 +21,7 @@ TEST(EicasSettings, EmptySectionGivesNoInstrumentsAndDrawsOnlyBackgroundListsAnd
     EXPECT_FALSE(s.hasEngineOffChar());
     EXPECT_TRUE(f.eicas.configured());
     for (const InfoItem& item : s.info) {
-        EXPECT_TRUE(item.enabled);
+        EXPECT_TRUE(item.visible);
         EXPECT_EQ(item.anchor, 2);
     }
 
