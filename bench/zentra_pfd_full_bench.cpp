@@ -2,9 +2,12 @@
 // on pixels at 1024, 512 and 560 square (560 also with values far beyond
 // their sane ranges), and on the recording backend (the cost of the
 // instrument logic without rasterising). Beside it, one complete ND paint
-// (its compass) at 1024 square in each mode, for the ratio of the two.
+// (its compass) at 1024 square in each mode, and one complete EICAS paint at
+// 1024 square (every instrument type of the default section, ten alerts
+// listed), for the ratios to the PFD.
 #include <benchmark/benchmark.h>
 
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "platform/gfx/draw_record.h"
 #include "platform/gfx/graphics.h"
 #include "tests/support/recording_graphics.h"
+#include "zentra/eicas/eicas_display.h"
 #include "zentra/nd/nd_display.h"
 #include "zentra/pfd/pfd_display.h"
 #include "zentra/simdata/shared_data.h"
@@ -175,6 +179,71 @@ void ndPaintOnPixels(benchmark::State& state) {
     setSharedData(nullptr);
 }
 BENCHMARK(ndPaintOnPixels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The default configuration with an alert box over the whole display, so
+// all ten alerts are drawn.
+const std::string& eicasPath() {
+    static const std::string path = [] {
+        std::ifstream in(configPath(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string config = text.str();
+        config.insert(config.find("[EICAS]") + 8, "AlertBox=0,0,1000,1000\n");
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "eicas-bench.ini").string();
+        std::ofstream(file, std::ios::binary) << config;
+        return file;
+    }();
+    return path;
+}
+
+SimSnapshot engineRunning() {
+    SimSnapshot s = approach();
+    s.engineCount = 1;
+    EngineSample& e = s.engines[0];
+    e.n1 = 61.5;
+    e.n2 = 82.8;
+    e.egt = 540;
+    e.ff = 3340;
+    e.oilPress = 60;
+    e.oilTemp = 90;
+    e.hydPress = 2910;
+    e.engineRunning = true;
+    s.leftFuel = s.rightFuel = 2200;
+    s.totalFuel = 4400;
+    s.flapAngle = 20;
+    s.gearAllDown = true;
+    return s;
+}
+
+void eicasPaintOnPixels(benchmark::State& state) {
+    const int size = 1024;
+    gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
+    std::unique_ptr<gfx::Graphics> graphics;
+    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
+        state.SkipWithError("no graphics on the bitmap");
+        return;
+    }
+    Canvas canvas(graphics.get());
+    EicasDisplay eicas(nullptr);
+    eicas.loadSettings(eicasPath().c_str());
+    eicas.setCanvas(&canvas, size, size);
+    AlertRecord alerts[10];
+    for (int i = 0; i < 10; ++i) {
+        std::swprintf(alerts[i].text, kAlertTextSize, L"ALERT %d", i + 1);
+        alerts[i].level = 1 + i % 3;
+        eicas.messages().showAlert(alerts[i]);
+    }
+    const SimSnapshot snapshot = engineRunning();
+    SnapshotBinding binding(snapshot);
+    // Powered, laid out and the lists copied by one paint as the frame makes it.
+    eicas.updatePowerState();
+    eicas.paint();
+    eicas.waitForRender();
+    for (auto _ : state) eicas.renderInstrument();
+    eicas.setCanvas(nullptr, 0, 0);
+}
+BENCHMARK(eicasPaintOnPixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

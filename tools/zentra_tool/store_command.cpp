@@ -11,6 +11,7 @@
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/store_codec.h"
 #include "zentra/debug/debug_display.h"
+#include "zentra/eicas/eicas_display.h"
 #include "zentra/nd/nd_display.h"
 #include "zentra/pfd/pfd_display.h"
 
@@ -190,6 +191,7 @@ const std::vector<StoreCheckLoader>& storeCheckLoaders() {
         {"Debug", &loadDisplay<zentra::DebugDisplay>},
         {"PFD", &loadDisplay<zentra::PfdDisplay>},
         {"ND", &loadNd},
+        {"EICAS", &loadDisplay<zentra::EicasDisplay>},
     };
     return loaders;
 }

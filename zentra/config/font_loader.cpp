@@ -20,4 +20,18 @@ void FontLoader::load(int slot, const char* faceKey, const std::wstring& faceDef
     fonts_.setFont(slot, size, style, face);
 }
 
+void FontLoader::load(int slot, const char* faceKey, const char* sizeKey, int baseSlot,
+                      int32_t style) {
+    const FontSpec* base = baseSlot != kNoBase ? &fonts_.fontSpec(baseSlot) : nullptr;
+    load(slot, faceKey, base != nullptr ? base->face : std::wstring(L"Courier"), sizeKey,
+         base != nullptr ? base->size : 75, nullptr, style);
+}
+
+void FontLoader::loadStyled(int slot, const char* faceKey, const char* sizeKey,
+                            const char* styleKey, int baseSlot) {
+    const FontSpec* base = baseSlot != kNoBase ? &fonts_.fontSpec(baseSlot) : nullptr;
+    load(slot, faceKey, base != nullptr ? base->face : std::wstring(L"Courier"), sizeKey,
+         base != nullptr ? base->size : 75, styleKey);
+}
+
 }  // namespace zentra

@@ -19,6 +19,16 @@ class FontLoader {
               int32_t sizeDefault, const char* styleKey, int32_t styleDefault = 0);
     const FontSpec& spec(int slot) const { return fonts_.fontSpec(slot); }
 
+    // A font without a slot to take its face and size from: "Courier" 75.
+    static constexpr int kNoBase = -1;
+    // Face and size keys with the base slot's face and size as defaults, and
+    // the style given.
+    void load(int slot, const char* faceKey, const char* sizeKey, int baseSlot = kNoBase,
+              int32_t style = 0);
+    // The same, with the style read from its key after the face and size.
+    void loadStyled(int slot, const char* faceKey, const char* sizeKey, const char* styleKey,
+                    int baseSlot = kNoBase);
+
   private:
     const char* file_;
     const char* section_;

@@ -1,6 +1,17 @@
 #pragma once
 // The engine and alerting display; its instruments read section "EICAS".
+// The display owns the configuration load, the style and font tables with
+// their brightness, the logical space, the instruments' layouts and the
+// message lists with the copy of them each render draws from.
+#include <array>
+
+#include "platform/gfx/region.h"
+#include "zentra/draw/font_table.h"
+#include "zentra/draw/logical_space.h"
+#include "zentra/draw/style_table.h"
 #include "zentra/eicas/eicas_messages.h"
+#include "zentra/eicas/eicas_settings.h"
+#include "zentra/eicas/instrument_layout.h"
 #include "zentra/frame/display_base.h"
 
 namespace zentra {
@@ -9,11 +20,42 @@ class EicasDisplay : public DisplayBase {
   public:
     explicit EicasDisplay(host::GaugeHeader* header);
 
+    void clearBackground() override;
+    void paint() override;
+    void renderInstrument() override;
+    void loadSettings(const char* file) override;
+    void refreshStyles() override;
+    void applyBrightness(int slot, bool updateLive) override;
+    void rebuildStyleObjects() override;
+    void rebuildFonts() override;
+    void layoutRegions() override;
+    void publishBrightness() override;
+
     // The AlertList and StatusList the alert board fills (gauge thread).
     EicasMessages& messages() { return messages_; }
 
+    const EicasSettings& settings() const { return settings_; }
+    const StyleTable& styles() const { return styles_; }
+    const FontTable& fonts() const { return fonts_; }
+    const LogicalSpace& logicalSpace() const { return space_; }
+    float alertLineHeight() const { return alertLineHeight_; }
+
   private:
+    EicasSettings settings_;
+    StyleTable styles_;
+    FontTable fonts_;
+    LogicalSpace space_;
+    gfx::StringFormat format_;
+    gfx::Region alertRegion_;
+    gfx::Region statusRegion_;
+
+    std::array<InstrumentLayout, kEicasEngineInstruments> engineLayouts_{};
+    std::array<InstrumentLayout, kEicasSystemInstruments> systemLayouts_{};
+    float alertLineHeight_ = 0.0f;
+
     EicasMessages messages_;
+    // What the render draws: the lists as paint found them.
+    EicasMessagesCopy renderMessages_;
 };
 
 }  // namespace zentra

@@ -1,8 +1,9 @@
 #include "zentra/pfd/pfd_elements.h"
 
+#include "zentra/frame/user_messages.h"
 #include "zentra/pfd/marker_beacons.h"
+#include "zentra/pfd/pfd_slots.h"
 #include "zentra/pfd/radio_altitude.h"
-#include "zentra/pfd/user_messages.h"
 
 namespace zentra {
 
@@ -68,7 +69,8 @@ void PfdElements::paintMarkersAndFields(PfdPaint& p, const PfdSharedSelections& 
     drawMarkerBeacons(p);
     infoFields_.refresh(p.settings, shared, haveFlightPlan);
     infoFields_.paint(p);
-    drawUserMessages(p);
+    drawUserMessages(p.canvas, p.settings.userMessages, p.fonts, userMessageFont(0), p.styles,
+                     userMessageStyle(0), p.format);
 }
 
 }  // namespace zentra

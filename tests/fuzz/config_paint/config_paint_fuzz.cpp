@@ -1,6 +1,6 @@
 // A configuration (the corpus holds the default one, a section a file) is
-// loaded into each display, and each paints once at 256 x 256: the PFD on
-// the recording backend, the debug gauge on a placed surface of its own (it
+// loaded into each display, and each paints once at 256 x 256: the PFD and
+// the EICAS on the recording backend, the debug gauge on a placed surface of its own (it
 // draws only through the frame). A paint that hangs runs into libFuzzer's
 // per-input time limit.
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "tests/zentra/frame/spy_display.h"
 #include "zentra/debug/debug_display.h"
 #include "zentra/draw/canvas.h"
+#include "zentra/eicas/eicas_display.h"
 #include "zentra/pfd/pfd_display.h"
 #include "zentra/simdata/sim_snapshot.h"
 
@@ -57,6 +58,31 @@ void paintPfd(const char* file, const zentra::SimSnapshot& snapshot) {
     pfd.shutdown();
 }
 
+// Ten alerts listed, one engine running.
+void paintEicas(const char* file, zentra::SimSnapshot snapshot) {
+    snapshot.engineCount = 1;
+    snapshot.engines[0].n1 = 60;
+    snapshot.engines[0].engineRunning = true;
+    test_support::RecordingGraphics recording(kSize, kSize);
+    zentra::Canvas canvas(recording.graphics.get());
+    zentra::EicasDisplay eicas(nullptr);
+    eicas.loadSettings(file);
+    eicas.setCanvas(&canvas, kSize, kSize);
+    zentra::AlertRecord alerts[10];
+    for (int i = 0; i < 10; ++i) {
+        alerts[i].text[0] = L'A';
+        alerts[i].level = 1 + i % 3;
+        eicas.messages().showAlert(alerts[i]);
+    }
+    {
+        zentra::SnapshotBinding binding(snapshot);
+        eicas.updatePowerState();
+        eicas.paint();
+        eicas.waitForRender();
+    }
+    eicas.shutdown();
+}
+
 void paintDebug(const char* file, const zentra::SimSnapshot& snapshot) {
     zentra::frame_test::FrameHost host;
     host.viewMode = 2;
@@ -78,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::win32::forgetProfileCache();
     const zentra::SimSnapshot snapshot = flying();
     paintPfd(file.c_str(), snapshot);
+    paintEicas(file.c_str(), snapshot);
     paintDebug(file.c_str(), snapshot);
     return 0;
 }
