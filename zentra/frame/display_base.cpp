@@ -29,14 +29,6 @@ DisplayBase::~DisplayBase() {
     unregisterDisplay(this);
 }
 
-void DisplayBase::setCanvas(Canvas* canvas, int pixelWidth, int pixelHeight) {
-    waitForRender();
-    ownCanvas_ = canvas;
-    ownWidth_ = pixelWidth;
-    ownHeight_ = pixelHeight;
-    fullRedraw_ = true;
-}
-
 void DisplayBase::clearBackground() {}
 void DisplayBase::renderInstrument() {}
 void DisplayBase::reservedSlot() {}
