@@ -66,8 +66,7 @@ void triggerKeyEvent(uint32_t eventId, uint32_t parameter) {
     if (sim()) sim()->triggerKeyEvent(eventId, parameter);
 }
 
-// No host interfaces are offered yet (the traffic interface comes later).
-void* queryInterface(const char*) { return nullptr; }
+void* queryInterface(const char* name) { return sim() ? sim()->queryInterface(name) : nullptr; }
 
 }  // namespace
 

@@ -15,6 +15,8 @@ namespace simhost {
 namespace {
 
 constexpr double kMaxDuration = 86400.0;
+// Half the earth round: every point is within it.
+constexpr double kMaxTrafficDistance = 10800.0;
 
 class Parser {
   public:
@@ -267,9 +269,40 @@ class Parser {
             e.kind = EventKind::NextWaypoint;
             e.value = integer(2, "waypoint index", 0, 1000000);
             addEvent(e);
+        } else if (cmd == "traffic") {
+            parseTraffic(t);
+        } else if (cmd == "traffic_position_only") {
+            expectArgs(2, 1, "TIME traffic_position_only on|off");
+            checkOrder("traffic_position_only", t);
+            s_.trafficPositionOnly.push_back({t, onOff(2) ? 1.0 : 0.0});
         } else {
             fail("unknown command " + inQuotes(cmd));
         }
+    }
+
+    void parseTraffic(double t) {
+        expectArgs(2, 5, "TIME traffic NAME BEARING DISTANCE ALTITUDE_DIFFERENCE VERTICAL_SPEED");
+        const std::string& name = words_[2];
+        const double bearing = number(3, "bearing");
+        const double distance = number(4, "distance");
+        if (distance < 0.0 || distance > kMaxTrafficDistance) {
+            fail("traffic distance must be 0 to 10800 nm, not " + inQuotes(words_[4]));
+        }
+        const double diff = number(5, "altitude difference");
+        const double vs = number(6, "vertical speed");
+        checkOrder("traffic " + name, t);
+        TrafficTrack* tr = nullptr;
+        for (TrafficTrack& x : s_.traffic) {
+            if (x.name == name) tr = &x;
+        }
+        if (!tr) {
+            s_.traffic.push_back(TrafficTrack{name, {}, {}, {}, {}});
+            tr = &s_.traffic.back();
+        }
+        tr->bearing.push_back({t, bearing});
+        tr->distance.push_back({t, distance});
+        tr->altitudeDiff.push_back({t, diff});
+        tr->verticalSpeed.push_back({t, vs});
     }
 
     Scenario s_;

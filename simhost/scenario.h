@@ -49,6 +49,15 @@ struct ScenarioEvent {
     int width = 0, height = 0;  // resize: the gauge's new size in window pixels
 };
 
+// One other aircraft, placed relative to the own aircraft at each keyframe.
+struct TrafficTrack {
+    std::string name;
+    std::vector<Keyframe> bearing;        // degrees true from the own aircraft
+    std::vector<Keyframe> distance;       // nautical miles
+    std::vector<Keyframe> altitudeDiff;   // feet above the own aircraft
+    std::vector<Keyframe> verticalSpeed;  // feet per minute
+};
+
 struct Scenario {
     std::string file;
     double duration = 10.0;
@@ -56,6 +65,8 @@ struct Scenario {
     std::vector<TextTrack> texts;
     std::vector<ScenarioEvent> events;  // in time order
     std::vector<Waypoint> waypoints;
+    std::vector<TrafficTrack> traffic;          // in order of first mention
+    std::vector<Keyframe> trafficPositionOnly;  // step: 1 on, 0 off
     bool publishSharedData = true;
     bool publishGps = true;
     bool publishRadar = true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "host/gps_data.h"
 #include "host/radar_variables.h"
@@ -224,6 +225,20 @@ void Simulator::applyTracks() {
         }
     }
     derived_.apply(vars_, aircraftValues_);
+}
+
+TrafficInterface::Now Simulator::trafficNow() const {
+    const std::set<std::string> none;
+    const AircraftNow now(vars_, aircraftValues_, none);
+    OwnAircraft own;
+    own.values.latitude = now("latitude");
+    own.values.longitude = now("longitude");
+    own.values.altitude = now("altitude");
+    own.values.indicatedAltitude = now("indicated_altitude");
+    own.values.verticalSpeed = now("vertical_speed");
+    own.values.heightAboveGround = now("height_above_ground");
+    own.groundElevation = now("ground_elevation");
+    return {trafficAt(scenario_, time_, own), trafficPositionOnlyAt(scenario_, time_)};
 }
 
 void Simulator::setCurrentGauge(GaugeInstance* g) {

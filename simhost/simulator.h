@@ -24,6 +24,7 @@
 #include "simhost/scenario.h"
 #include "simhost/shared_data_block.h"
 #include "simhost/sim_variables.h"
+#include "simhost/traffic_interface.h"
 
 namespace simhost {
 
@@ -109,6 +110,8 @@ class Simulator {
     void triggerKeyEvent(uint32_t eventId, uint32_t parameter);
     void elementListUpdate(host::ElementHeader* const* list);
     void elementListPlot(host::ElementHeader* const* list);
+    // The interface lookup by name: the traffic interface for "ITrafficInfo".
+    void* queryInterface(const char* name) { return traffic_.lookup(name); }
 
     // Values as the channels set them (tests, tools).
     const SimVariables& variables() const { return vars_; }
@@ -130,6 +133,8 @@ class Simulator {
     void log(const std::string& kind, int64_t id, int64_t parameter, const std::string& detail);
     // What the gauges sent since event `first`, for a click's detail.
     std::string effectsSince(size_t first) const;
+    // The scenario's traffic around the aircraft as the channels have it now.
+    TrafficInterface::Now trafficNow() const;
 
     PanelLayout panel_;
     Scenario scenario_;
@@ -160,6 +165,7 @@ class Simulator {
     double time_ = 0.0;
     int64_t frame_ = 0;
     GaugeInstance* currentGauge_ = nullptr;
+    TrafficInterface traffic_{[this] { return trafficNow(); }};
 };
 
 // Makes the gauge being served the current one for the scope.

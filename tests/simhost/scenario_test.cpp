@@ -118,6 +118,12 @@ TEST(Scenario, BadInputNamesFileLineAndProblem) {
         {"\n0 shared nd_plan_centre 4294967296\n",
          "s.scn:2: nd_plan_centre holds whole numbers from 0 to 4294967295"},
         {"0 shared nd_plan_centre -1\n", "s.scn:1: nd_plan_centre holds whole numbers"},
+        {"0 traffic A 90 -1 0 0\n", "s.scn:1: traffic distance must be 0 to 10800 nm"},
+        {"0 traffic A 90 5 0\n", "s.scn:1: expected: TIME traffic NAME BEARING"},
+        {"0 traffic A 90 5 high 0\n", "s.scn:1: bad altitude difference \"high\""},
+        {"5 traffic A 90 5 0 0\n4 traffic B 90 5 0 0\n3 traffic A 90 5 0 0\n",
+         "s.scn:3: time goes backwards (3 after 5 for traffic A)"},
+        {"0 traffic_position_only yes\n", "s.scn:1: expected on or off, got \"yes\""},
     };
     for (const Case& c : cases) {
         try {

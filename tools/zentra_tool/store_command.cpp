@@ -11,6 +11,7 @@
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/store_codec.h"
 #include "zentra/debug/debug_display.h"
+#include "zentra/nd/nd_display.h"
 #include "zentra/pfd/pfd_display.h"
 
 namespace zentra_tool {
@@ -26,6 +27,13 @@ template <typename Display>
 void loadDisplay(const char* file) {
     Display display(nullptr);
     display.loadSettings(file);
+}
+
+// The ND reads its initial view on the first load of a process only; every
+// checked text is read as that first load.
+void loadNd(const char* file) {
+    zentra::markNdFirstLoad();
+    loadDisplay<zentra::NdDisplay>(file);
 }
 
 int badInput(std::ostream& err, const std::string& file, const std::string& problem) {
@@ -181,6 +189,7 @@ const std::vector<StoreCheckLoader>& storeCheckLoaders() {
     static const std::vector<StoreCheckLoader> loaders = {
         {"Debug", &loadDisplay<zentra::DebugDisplay>},
         {"PFD", &loadDisplay<zentra::PfdDisplay>},
+        {"ND", &loadNd},
     };
     return loaders;
 }

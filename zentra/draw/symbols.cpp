@@ -93,4 +93,32 @@ void drawApShapeBig(Canvas& canvas, const gfx::Pen* pen, gfx::PointF a, float s,
     canvas.drawPolygon(pen, points, 7);
 }
 
+void drawApIndex(Canvas& canvas, const gfx::Pen* pen, SymbolShape shape, gfx::PointF at, float s) {
+    switch (shape) {
+        case SymbolShape::Triangle:
+            drawTriangle(canvas, pen, at, s, 0);
+            break;
+        case SymbolShape::ApShapeSmall:
+            drawApShapeSmall(canvas, pen, at, s, 0);
+            break;
+        case SymbolShape::ApShapeBig:
+            drawApShapeBig(canvas, pen, at, s, 0);
+            break;
+        case SymbolShape::ApShapeSmallMirrored:
+            drawApShapeSmall(canvas, pen, at, s, 180);
+            break;
+        case SymbolShape::ApShapeBigMirrored:
+            drawApShapeBig(canvas, pen, at, s, 180);
+            break;
+        case SymbolShape::DoubleTriangle:
+            drawDoubleTriangle(canvas, pen, at, s, 0);
+            break;
+        case SymbolShape::DoubleTriangleMirrored:
+            drawDoubleTriangle(canvas, pen, at, s, 180);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace zentra

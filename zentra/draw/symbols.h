@@ -5,6 +5,7 @@
 #include <array>
 
 #include "zentra/draw/canvas.h"
+#include "zentra/draw/symbol_shape.h"
 
 namespace zentra {
 
@@ -34,5 +35,11 @@ void drawDoubleTriangle(Canvas& canvas, const gfx::Pen* pen, gfx::PointF anchor,
 void drawApShapeSmall(Canvas& canvas, const gfx::Pen* pen, gfx::PointF anchor, float s,
                       float angle);
 void drawApShapeBig(Canvas& canvas, const gfx::Pen* pen, gfx::PointF anchor, float s, float angle);
+
+// An autopilot index by its shape: TRIANGLE, AP_SHAPE_SMALL, AP_SHAPE_BIG
+// and DOUBLE_TRIANGLE as they are, their MIRRORED forms turned by 180; any
+// other shape draws nothing.
+void drawApIndex(Canvas& canvas, const gfx::Pen* pen, SymbolShape shape, gfx::PointF anchor,
+                 float s);
 
 }  // namespace zentra

@@ -63,6 +63,10 @@ class DisplayBase {
     void brightnessUp();
     void brightnessDown();
 
+    // A canvas of the caller's, with its pixel size, drawn on in place of the
+    // frame's surface (pictures, tests, benchmarks); null: the frame's surface again.
+    void setCanvas(Canvas* canvas, int pixelWidth, int pixelHeight);
+
     // Returns once no render of this display is in flight: a render reads
     // the tables, the canvas and the snapshot copy without a lock.
     void waitForRender();
@@ -93,6 +97,11 @@ class DisplayBase {
   protected:
     // The graphics this frame draws on, and the surface's pixel size.
     Canvas& frameCanvas() { return canvas_; }
+    // The canvas the instrument paints on: the caller's (setCanvas) or the
+    // frame's, with its pixel size.
+    Canvas& paintCanvas() { return ownCanvas_ != nullptr ? *ownCanvas_ : canvas_; }
+    int paintWidth() const { return ownCanvas_ != nullptr ? ownWidth_ : surfaceWidth_; }
+    int paintHeight() const { return ownCanvas_ != nullptr ? ownHeight_ : surfaceHeight_; }
     int surfaceWidth() const { return surfaceWidth_; }
     int surfaceHeight() const { return surfaceHeight_; }
     SurfaceContext* currentContext() const;
@@ -106,6 +115,9 @@ class DisplayBase {
     void takeSharedBrightness();
     // The display's brightness slot in the shared data block, or null.
     float* sharedBrightnessSlot() const;
+    // PFD, ND and EICAS: the brightness written to the display's slot of the
+    // block (when there is one), then the styles recoloured.
+    void publishSharedBrightness();
 
     host::GaugeHeader* header_ = nullptr;
     const DisplayType type_;
@@ -154,6 +166,9 @@ class DisplayBase {
     int stackCount_ = 0;
 
     Canvas canvas_;
+    Canvas* ownCanvas_ = nullptr;
+    int ownWidth_ = 0;
+    int ownHeight_ = 0;
     bool traceOn_ = false;
     std::string trace_;
 

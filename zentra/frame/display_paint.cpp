@@ -14,6 +14,14 @@ void clearOnScreenMark(host::StaticImage* element) {
 
 }  // namespace
 
+void DisplayBase::setCanvas(Canvas* canvas, int pixelWidth, int pixelHeight) {
+    waitForRender();
+    ownCanvas_ = canvas;
+    ownWidth_ = pixelWidth;
+    ownHeight_ = pixelHeight;
+    fullRedraw_ = true;
+}
+
 void DisplayBase::startRender() {
     if (renderThread_ == nullptr) {
         renderThread_.reset(new (std::nothrow) RenderThread([this] { renderFrame(); }));

@@ -24,6 +24,11 @@ float* DisplayBase::sharedBrightnessSlot() const {
     return &(block->*field);
 }
 
+void DisplayBase::publishSharedBrightness() {
+    if (float* slot = sharedBrightnessSlot()) *slot = brightness_;
+    refreshStyles();
+}
+
 void DisplayBase::publishAfterRender() {
     // Pens and brushes are rebuilt: not under a running render.
     waitForRender();

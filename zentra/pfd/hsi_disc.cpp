@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "zentra/draw/compass_card.h"
 #include "zentra/draw/rendering_quality.h"
 #include "zentra/draw/symbol_shape.h"
 #include "zentra/draw/symbols.h"
@@ -12,14 +13,6 @@
 #include "zentra/simdata/snapshot_getters.h"
 
 namespace zentra {
-
-namespace {
-
-int wrapDegrees(int64_t d) { return int(((d % 360) + 360) % 360); }
-
-int64_t truncated(double v) { return int64_t(std::trunc(v)); }
-
-}  // namespace
 
 void HsiDisplay::paintDisc(PfdPaint& p) {
     const HsiSettings& h = p.settings.hsi;
@@ -60,39 +53,20 @@ void HsiDisplay::paintDisc(PfdPaint& p) {
 
 void HsiDisplay::drawDiscTicks(PfdPaint& p, double heading) const {
     const HsiSettings& h = p.settings.hsi;
-    Canvas& c = p.canvas;
-    const float r = h.radius;
-    // Beyond a full turn each way the card only repeats itself.
-    const double range = std::fmin(std::fabs(double(h.visibleRange)), 360.0);
-    const double hd = std::isfinite(heading) ? std::fmod(heading, 3600.0) : 0.0;
-    const int64_t start = 10 * (truncated(hd - range) / 10);
-    const int64_t end = 10 * (truncated(hd + range) / 10 + 1);
-    const float sign =
-        HsiTickOrientation(h.tickOrientation) == HsiTickOrientation::Exterior ? -1.0f : 1.0f;
-    const gfx::Pen* pen = p.styles.pen(kStyleHsiForeground);
-    const gfx::Brush* brush = p.styles.brush(kStyleHsiText);
-    const gfx::PointF labelAt{0, -h.labelRadius};
-    for (int64_t d = start; d < end; d += 5) {
-        CanvasContainer turned(c);
-        c.rotateTransform(float(d));
-        forceAntiAliasedText(c);
-        float length = 0;
-        if (d % 30 == 0) {
-            const std::wstring label = compassLabel(wrapDegrees(d));
-            c.drawString(label.c_str(), -1, p.fonts.font(kFontHsi), labelAt, &p.format, brush);
-            length = h.bigTickSize;
-        } else if (d % 10 == 0) {
-            length = h.smallTickSize;
-            if (h.smallDigits) {
-                const std::wstring label = std::to_wstring(wrapDegrees(d) / 10);
-                c.drawString(label.c_str(), -1, p.fonts.font(kFontHsiSmall), labelAt, &p.format,
-                             brush);
-            }
-        } else {
-            length = h.verySmallTickSize;
-        }
-        c.drawLine(pen, 0, -r, 0, -r + sign * length);
-    }
+    CompassCard card;
+    card.radius = h.radius;
+    card.labelRadius = h.labelRadius;
+    card.bigTick = h.bigTickSize;
+    card.smallTick = h.smallTickSize;
+    card.verySmallTick = h.verySmallTickSize;
+    card.exterior = HsiTickOrientation(h.tickOrientation) == HsiTickOrientation::Exterior;
+    card.tickPen = p.styles.pen(kStyleHsiForeground);
+    card.labelBrush = p.styles.brush(kStyleHsiText);
+    card.labelFont = p.fonts.font(kFontHsi);
+    card.smallFont = p.fonts.font(kFontHsiSmall);
+    card.smallDigits = h.smallDigits;
+    card.format = &p.format;
+    drawCompassCard(p.canvas, card, cardTicksAround(heading, h.visibleRange));
 }
 
 void HsiDisplay::drawDiscApIndex(PfdPaint& p) {
@@ -108,28 +82,7 @@ void HsiDisplay::drawDiscApIndex(PfdPaint& p) {
     if (p.quality.antiAliasing) c.setSmoothingMode(gfx::SmoothingMode::AntiAlias);
     c.rotateTransform(float(apHeading));
     const gfx::PointF at{0, -r};
-    switch (SymbolShape(p.settings.apHeadingIndexShape)) {
-        case SymbolShape::Triangle:
-            drawTriangle(c, pen, at, size, 0);
-            break;
-        case SymbolShape::ApShapeSmall:
-            drawApShapeSmall(c, pen, at, size, 0);
-            break;
-        case SymbolShape::ApShapeBig:
-            drawApShapeBig(c, pen, at, size, 0);
-            break;
-        case SymbolShape::ApShapeSmallMirrored:
-            drawApShapeSmall(c, pen, at, size, 180);
-            break;
-        case SymbolShape::ApShapeBigMirrored:
-            drawApShapeBig(c, pen, at, size, 180);
-            break;
-        case SymbolShape::DoubleTriangle:
-            drawDoubleTriangle(c, pen, at, size, 0);
-            break;
-        default:
-            break;
-    }
+    drawApIndex(c, pen, SymbolShape(p.settings.apHeadingIndexShape), at, size);
     if (headingLine_.shown(apHeading, SimTime(), h.headingLineTime, hold,
                            HeadingLineStyle(h.headingLineStyle))) {
         c.drawLine(p.styles.pen(hold ? kStyleHeadingLineHold : kStyleHeadingLine), 0, 0, 0, -r);

@@ -14,19 +14,6 @@ double tapeApHeading(double heading, double apHeading, float visibleRange) {
     return b;
 }
 
-bool HeadingLineTimer::shown(double apHeading, double simTime, float lineTime, bool headingHold,
-                             HeadingLineStyle style) {
-    if (apHeading != lastApHeading_) {
-        lastApHeading_ = apHeading;
-        changedAt_ = simTime;
-    }
-    // Style NONE means no heading line, whatever the time says.
-    if (style == HeadingLineStyle::None) return false;
-    if (lineTime > 0) return simTime <= changedAt_ + lineTime;
-    if (lineTime < 0) return headingHold;
-    return false;
-}
-
 void HsiDisplay::layout(const PfdSettings& settings, const RenderingQuality& quality) {
     const HsiSettings& h = settings.hsi;
     const gfx::RectF& box = h.tapeBox;

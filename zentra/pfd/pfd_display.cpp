@@ -13,16 +13,6 @@ PfdDisplay::PfdDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayT
     fonts_.reset(kPfdFontSlots);
 }
 
-void PfdDisplay::setCanvas(Canvas* canvas, int pixelWidth, int pixelHeight) {
-    waitForRender();
-    ownCanvas_ = canvas;
-    ownWidth_ = pixelWidth;
-    ownHeight_ = pixelHeight;
-    fullRedraw_ = true;
-}
-
-Canvas& PfdDisplay::canvas() { return ownCanvas_ != nullptr ? *ownCanvas_ : frameCanvas(); }
-
 void PfdDisplay::loadSettings(const char* file) {
     DisplayBase::loadSettings(file);
     space_.sizeX = frame_.sizeX;
@@ -37,7 +27,7 @@ void PfdDisplay::loadSettings(const char* file) {
     rebuildFonts();
     readPfdGeometry(file, sectionName_, settings_);
     readPfdInfoFields(file, sectionName_, settings_.info);
-    readPfdUserMessages(file, sectionName_, settings_.userMessages);
+    readUserMessages(file, sectionName_, settings_.userMessages);
     configured_ = true;
     fullRedraw_ = true;
 }
@@ -52,10 +42,7 @@ void PfdDisplay::rebuildStyleObjects() { styles_.rebuildStyleObjects(); }
 
 void PfdDisplay::rebuildFonts() { fonts_.rebuildFonts(); }
 
-void PfdDisplay::publishBrightness() {
-    if (float* slot = sharedBrightnessSlot()) *slot = brightness_;
-    refreshStyles();
-}
+void PfdDisplay::publishBrightness() { publishSharedBrightness(); }
 
 void PfdDisplay::takeSharedSelections() {
     // Without a block the last selections stay, marked absent.
@@ -76,15 +63,15 @@ void PfdDisplay::paint() {
 }
 
 void PfdDisplay::clearBackground() {
-    Canvas& c = canvas();
+    Canvas& c = paintCanvas();
     if (c.graphics() != nullptr) c.clear(styles_.style(kStyleBackground).colorInUse);
 }
 
 void PfdDisplay::layoutRegions() {
-    Canvas& c = canvas();
+    Canvas& c = paintCanvas();
     if (c.graphics() == nullptr) return;
-    space_.pixelWidth = ownCanvas_ != nullptr ? ownWidth_ : surfaceWidth();
-    space_.pixelHeight = ownCanvas_ != nullptr ? ownHeight_ : surfaceHeight();
+    space_.pixelWidth = paintWidth();
+    space_.pixelHeight = paintHeight();
     space_.apply(c);
     PfdPaint p{c, styles_, fonts_, settings_, frame_.quality, format_, shared_.mach};
     elements_.layout(p, space_.sizeX);
@@ -92,7 +79,7 @@ void PfdDisplay::layoutRegions() {
 }
 
 void PfdDisplay::renderInstrument() {
-    Canvas& c = canvas();
+    Canvas& c = paintCanvas();
     if (c.graphics() == nullptr) return;
     // Every picture starts from the background colour.
     clearBackground();

@@ -32,10 +32,6 @@ class PfdDisplay : public DisplayBase {
     void layoutRegions() override;
     void publishBrightness() override;
 
-    // A canvas of the caller's, with its pixel size, drawn on in place of the
-    // frame's surface (pictures, tests); null: the frame's surface again.
-    void setCanvas(Canvas* canvas, int pixelWidth, int pixelHeight);
-
     const PfdSettings& settings() const { return settings_; }
     const StyleTable& styles() const { return styles_; }
     const FontTable& fonts() const { return fonts_; }
@@ -46,15 +42,11 @@ class PfdDisplay : public DisplayBase {
 
   private:
     void takeSharedSelections();
-    Canvas& canvas();
 
     PfdSettings settings_;
     StyleTable styles_;
     FontTable fonts_;
     LogicalSpace space_;
-    Canvas* ownCanvas_ = nullptr;
-    int ownWidth_ = 0;
-    int ownHeight_ = 0;
     gfx::StringFormat format_;
     PfdSharedSelections shared_;
 

@@ -1,54 +1,13 @@
 #include <cstdio>
 #include <string>
 
+#include "zentra/config/info_keys.h"
 #include "zentra/config/named_values.h"
 #include "zentra/pfd/pfd_settings.h"
 
 namespace zentra {
 
 namespace {
-
-class InfoKeys {
-  public:
-    InfoKeys(const char* file, const char* section) : file_(file), section_(section) {}
-
-    std::wstring text(const char* field, const char* part, const wchar_t* def,
-                      size_t limit = kInfoTextLength) {
-        std::wstring value = readWideText(file_, section_, key(field, part), def);
-        if (value.size() > limit) value.resize(limit);
-        return value;
-    }
-    ConfigPoint position(const char* field) {
-        return readPoint(file_, section_, key(field, "Position"), "-1000,-1000");
-    }
-    int32_t alignment(const char* field, int32_t def) {
-        return readAlignment(file_, section_, key(field, "Alignment"), def);
-    }
-    DisplayCondition display(const char* field, DisplayCondition def) {
-        return DisplayCondition(readNamed(file_, section_, key(field, "Display"),
-                                          countOf(kDisplayConditionNames), kDisplayConditionNames,
-                                          int(def)));
-    }
-    float real(const char* field, const char* part, float def) {
-        return readFloat(file_, section_, key(field, part), def);
-    }
-    int32_t named(const char* field, const char* part, int count, const char* const* names,
-                  int def) {
-        return readNamed(file_, section_, key(field, part), count, names, def);
-    }
-
-    static constexpr size_t kInfoTextLength = 19;
-
-  private:
-    const char* key(const char* field, const char* part) {
-        std::snprintf(buffer_, sizeof buffer_, "Info%s%s", field, part);
-        return buffer_;
-    }
-
-    const char* file_;
-    const char* section_;
-    char buffer_[96];
-};
 
 void readPlain(InfoKeys& keys, const char* name, PfdInfoFieldSettings& f) {
     f.prefix = keys.text(name, "Prefix", L"");
@@ -142,22 +101,6 @@ void readPfdInfoFields(const char* file, const char* section, PfdInfoSettings& i
         f.position = keys.position(name);
         f.alignment = keys.alignment(name, alignmentDefault);
         f.display = keys.display(name, displayDefault);
-    }
-}
-
-void readPfdUserMessages(const char* file, const char* section,
-                         std::array<PfdUserMessage, kPfdUserMessages>& messages) {
-    char key[64];
-    for (int i = 0; i < kPfdUserMessages; ++i) {
-        PfdUserMessage& m = messages[size_t(i)];
-        std::snprintf(key, sizeof key, "UserMessage%dLabel", i + 1);
-        m.label = readWideText(file, section, key, L"");
-        if (m.label.size() > kUserMessageLength) m.label.resize(kUserMessageLength);
-        if (m.label.empty()) continue;
-        std::snprintf(key, sizeof key, "UserMessage%dPosition", i + 1);
-        m.position = readPoint(file, section, key, "-1000,-1000");
-        std::snprintf(key, sizeof key, "UserMessage%dAlignment", i + 1);
-        m.alignment = readAlignment(file, section, key, 2);
     }
 }
 

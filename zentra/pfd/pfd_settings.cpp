@@ -3,34 +3,11 @@
 #include <cstdio>
 
 #include "zentra/config/named_values.h"
+#include "zentra/config/section_reader.h"
 
 namespace zentra {
 
 namespace {
-
-// One section of one file, with the typed readers bound to it.
-struct SectionReader {
-    const char* file;
-    const char* section;
-
-    int integer(const char* key, int def) const { return readInt(file, section, key, def); }
-    float real(const char* key, float def) const { return readFloat(file, section, key, def); }
-    bool flag(const char* key, bool def) const { return readBool(file, section, key, def) != 0; }
-    ConfigBox box(const char* key, const char* def) const {
-        return readBox(file, section, key, def);
-    }
-    ConfigPoint point(const char* key, const char* def) const {
-        return readPoint(file, section, key, def);
-    }
-    int anchor(const char* key, int def) const { return readAlignment(file, section, key, def); }
-    int named(const char* key, int count, const char* const* names, int def) const {
-        return readNamed(file, section, key, count, names, def);
-    }
-    template <typename E, size_t N>
-    E choice(const char* key, const char* const (&names)[N], E def) const {
-        return E(readNamed(file, section, key, int(N), names, int(def)));
-    }
-};
 
 void readAttitude(const SectionReader& r, AttitudeSettings& a) {
     a.shape = r.choice("AttitudeShape", kFrameShapeNames, AttitudeShape::Rectangle);

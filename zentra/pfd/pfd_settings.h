@@ -7,6 +7,8 @@
 #include <string>
 
 #include "zentra/config/config_reader.h"
+#include "zentra/config/info_keys.h"
+#include "zentra/config/user_message.h"
 #include "zentra/simdata/data_source.h"
 
 namespace zentra {
@@ -19,7 +21,6 @@ enum class DigitLocation : int32_t { None = 0, Left, Right, Both };
 enum class SpeedMode : int32_t { Absolute = 0, Relative };
 enum class LimitBand : int32_t { None = 0, Line, Dots, Scale };
 enum class GroundAspect : int32_t { None = 0, Hatch, Bar, DoubleBar };
-enum class DisplayCondition : int32_t { Never = 0, OnSignal, Always };
 
 struct AttitudeSettings {
     AttitudeShape shape = AttitudeShape::Rectangle;
@@ -156,8 +157,7 @@ struct HsiSettings {
 };
 
 constexpr int kPfdInfoFields = 25;
-constexpr int kPfdUserMessages = 10;
-constexpr size_t kUserMessageLength = 49;
+constexpr int kPfdUserMessages = kUserMessages;
 
 // The fields in the order of their style and font slots: kPfdInfoFieldNames
 // (zentra/simdata/data_source.h).
@@ -209,11 +209,7 @@ struct PfdInfoSettings {
     std::wstring baroMbSuffix;
 };
 
-struct PfdUserMessage {
-    std::wstring label;  // empty: not shown
-    ConfigPoint position{-1000, -1000};
-    int32_t alignment = 2;
-};
+using PfdUserMessage = UserMessage;
 
 struct PfdSettings {
     ConfigBox speedTapeBox{0, 200, 180, 600};
@@ -245,9 +241,7 @@ struct PfdSettings {
 void readPfdShapeKeys(const char* file, const char* section, PfdSettings& settings);
 // The geometry and behaviour keys, in configuration order.
 void readPfdGeometry(const char* file, const char* section, PfdSettings& settings);
-// The info field keys, then the user message keys.
+// The info field keys.
 void readPfdInfoFields(const char* file, const char* section, PfdInfoSettings& info);
-void readPfdUserMessages(const char* file, const char* section,
-                         std::array<PfdUserMessage, kPfdUserMessages>& messages);
 
 }  // namespace zentra

@@ -4,50 +4,11 @@
 
 #include "zentra/config/config_reader.h"
 #include "zentra/config/named_values.h"
+#include "zentra/config/style_loader.h"
 
 namespace zentra {
 
 namespace {
-
-class StyleLoader {
-  public:
-    StyleLoader(const char* file, const char* section, StyleTable& styles)
-        : file_(file), section_(section), styles_(styles) {}
-
-    // Colour with a text default; the transparent flag kept when asked.
-    void text(int slot, StyleKind kind, const char* colorKey, const char* def,
-              const char* widthKey = nullptr, float widthDefault = 1.0f,
-              bool keepTransparent = false) {
-        int transparent = 0;
-        const uint32_t color = readColor(file_, section_, colorKey, def, &transparent);
-        set(slot, kind, color, widthKey, widthDefault, keepTransparent && transparent != 0);
-    }
-    // Colour whose default is another slot's configured colour.
-    void from(int slot, StyleKind kind, const char* colorKey, int defaultSlot,
-              const char* widthKey = nullptr, float widthDefault = 1.0f) {
-        const uint32_t def = styles_.style(defaultSlot).configuredColor;
-        set(slot, kind, readColorValue(file_, section_, colorKey, def), widthKey, widthDefault,
-            false);
-    }
-    // Another slot's colour, no key of its own.
-    void same(int slot, StyleKind kind, int colorSlot, const char* widthKey,
-              float widthDefault = 1.0f) {
-        set(slot, kind, styles_.style(colorSlot).configuredColor, widthKey, widthDefault, false);
-    }
-    float width(int slot) const { return styles_.style(slot).width; }
-
-  private:
-    void set(int slot, StyleKind kind, uint32_t color, const char* widthKey, float widthDefault,
-             bool transparent) {
-        const float w =
-            widthKey != nullptr ? readFloat(file_, section_, widthKey, widthDefault) : widthDefault;
-        styles_.setStyle(slot, kind, color, w, transparent);
-    }
-
-    const char* file_;
-    const char* section_;
-    StyleTable& styles_;
-};
 
 bool bandHasLine(LimitBand b) { return b != LimitBand::None; }
 bool bandHasFill(LimitBand b) { return b == LimitBand::Dots || b == LimitBand::Scale; }

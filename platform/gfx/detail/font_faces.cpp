@@ -11,6 +11,7 @@
 
 #include "platform/gfx/detail/font_library_ptr.h"
 #include "platform/gfx/detail/gfx_init.h"
+#include "platform/gfx/detail/symbol_fonts.h"
 
 namespace platform::gfx::detail {
 namespace {
@@ -100,7 +101,10 @@ FaceMetrics readMetrics(FcPattern* match) {
 
 std::unique_ptr<StyleFace> makeFace(const FamilyInfo& info, int style) {
     auto sf = std::make_unique<StyleFace>();
-    if (const PatternRef match = matchPattern(info.generic ? info.requested : info.name, style)) {
+    const std::string family = info.symbols   ? symbolFontStandIn(*info.symbols)
+                               : info.generic ? info.requested
+                                              : info.name;
+    if (const PatternRef match = matchPattern(family, style)) {
         {
             std::lock_guard lock(libraryMutex());
             sf->metrics = readMetrics(match.get());
@@ -137,8 +141,15 @@ std::shared_ptr<const FamilyInfo> findFamily(const std::string& utf8Name) {
         if (auto it = cache.find(key); it != cache.end()) return it->second;
     }
     std::shared_ptr<FamilyInfo> info;
-    if (const PatternRef match = matchPattern(utf8Name, 0);
-        match && hasFamily(match.get(), utf8Name)) {
+    if (const SymbolFont* symbols = findSymbolFont(utf8Name)) {
+        // Even where the font itself is installed: its codes would not reach
+        // its symbols through the Unicode text we hand the font library.
+        info = std::make_shared<FamilyInfo>();
+        info->requested = utf8Name;
+        info->name = symbolFontName(*symbols);
+        info->symbols = symbols;
+    } else if (const PatternRef match = matchPattern(utf8Name, 0);
+               match && hasFamily(match.get(), utf8Name)) {
         info = std::make_shared<FamilyInfo>();
         info->requested = utf8Name;
         info->name = firstFamily(match.get());

@@ -29,10 +29,14 @@ struct StyleFace {
     FaceMetrics metrics;
 };
 
+struct SymbolFont;
+
 struct FamilyInfo {
     std::string requested;  // the name asked for ("sans-serif" for the generic family)
     std::string name;       // the family's own name
     bool generic = false;
+    // A symbol font drawn by an installed stand-in, its text mapped first.
+    const SymbolFont* symbols = nullptr;
     // Bold and italic bits pick the face; resolved on first use.
     const StyleFace& face(int style) const;
 
@@ -40,7 +44,7 @@ struct FamilyInfo {
     mutable std::array<std::unique_ptr<StyleFace>, 4> faces;
 };
 
-// Null when no installed family has this name.
+// Null when no installed family has this name and no stand-in draws it.
 std::shared_ptr<const FamilyInfo> findFamily(const std::string& utf8Name);
 std::shared_ptr<const FamilyInfo> genericSansSerifFamily();
 

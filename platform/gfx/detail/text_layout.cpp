@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gfx/detail/symbol_fonts.h"
 #include "platform/gfx/detail/text_utf8.h"
 
 namespace platform::gfx::detail {
@@ -49,7 +50,8 @@ Status layoutText(std::wstring_view text, const Font& font, const RectF& layout,
                   const StringFormat* format, TextLayout* out) {
     if (!font.valid() || out == nullptr) return Status::InvalidParameter;
     *out = {};
-    const StyleFace& face = font.family().info()->face(font.style());
+    const FamilyInfo& info = *font.family().info();
+    const StyleFace& face = info.face(font.style());
     const FaceMetrics& m = face.metrics;
     const float em = font.worldSize();
     const float ascent = em * m.cellAscent / m.emHeight;
@@ -80,7 +82,7 @@ Status layoutText(std::wstring_view text, const Font& font, const RectF& layout,
         std::wstring_view trimmed = row;
         while (!trimmed.empty() && trimmed.back() == L' ') trimmed.remove_suffix(1);
         TextLine line;
-        line.utf8 = toUtf8(trimmed);
+        line.utf8 = info.symbols ? toUtf8(mapSymbolText(*info.symbols, trimmed)) : toUtf8(trimmed);
         line.advance = advanceOf(sf.get(), line.utf8);
         widest = std::max(widest, line.advance);
         out->codepoints += int(row.size());
