@@ -140,6 +140,7 @@ void NdDisplay::paint() {
     // What the render reads changes only between renders.
     waitForRender();
     followSharedData();
+    takeFlightPlan();
     DisplayBase::paint();
 }
 
