@@ -1,7 +1,8 @@
 // One complete PFD paint with the default configuration on an ILS approach:
 // on pixels at 1024, 512 and 560 square (560 also with values far beyond
 // their sane ranges), and on the recording backend (the cost of the
-// instrument logic without rasterising).
+// instrument logic without rasterising). Beside it, one complete ND paint
+// (its compass) at 1024 square in each mode, for the ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,7 +15,9 @@
 #include "platform/gfx/draw_record.h"
 #include "platform/gfx/graphics.h"
 #include "tests/support/recording_graphics.h"
+#include "zentra/nd/nd_display.h"
 #include "zentra/pfd/pfd_display.h"
+#include "zentra/simdata/shared_data.h"
 #include "zentra/simdata/sim_snapshot.h"
 
 namespace {
@@ -144,6 +147,34 @@ void renderRecorded(benchmark::State& state) {
     pfd.setCanvas(nullptr, 0, 0);
 }
 BENCHMARK(renderRecorded)->Unit(benchmark::kMicrosecond);
+
+// The ND's mode comes from the shared data block, as the cockpit's selector
+// publishes it: 0 ARC, 1 ROSE, 2 PLAN.
+void ndPaintOnPixels(benchmark::State& state) {
+    const int size = 1024;
+    gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
+    std::unique_ptr<gfx::Graphics> graphics;
+    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
+        state.SkipWithError("no graphics on the bitmap");
+        return;
+    }
+    Canvas canvas(graphics.get());
+    host::SharedData block{};
+    setSharedData(&block);
+    NdDisplay nd(nullptr);
+    nd.loadSettings(configPath().c_str());
+    nd.setCanvas(&canvas, size, size);
+    block.ndMode = int32_t(state.range(0));
+    const SimSnapshot snapshot = approach();
+    SnapshotBinding binding(snapshot);
+    nd.updatePowerState();
+    nd.paint();
+    nd.waitForRender();
+    for (auto _ : state) nd.renderInstrument();
+    nd.setCanvas(nullptr, 0, 0);
+    setSharedData(nullptr);
+}
+BENCHMARK(ndPaintOnPixels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -109,6 +109,10 @@ struct Exploration {
              const ConfigReadsOf& readsOf, const std::set<KeyId>& targets) {
         std::set<KeyId> base;
         for (const ConfigRead& read : reads) base.insert(idOf(read.section, read.key));
+        // Each display reads its own section: switches of other sections
+        // cannot reveal a target, and trying them costs loader runs.
+        std::set<std::string> targetSections;
+        for (const KeyId& id : targets) targetSections.insert(id.first);
         struct Pending {
             std::string text;
             std::vector<Setting> settings;
@@ -128,6 +132,7 @@ struct Exploration {
                 if (gates.count(idOf(read.section, read.key)) != 0) candidates.push_back(read);
             }
             for (const Switch& s : switchesIn(candidates)) {
+                if (targetSections.count(folded(trimmed(s.section))) == 0) continue;
                 const bool flipped = std::any_of(
                     p.settings.begin(), p.settings.end(),
                     [&](auto& x) { return idOf(x.section, x.key) == idOf(s.section, s.key); });

@@ -25,6 +25,10 @@ constexpr ValueRange kRanges[] = {
     {"PFD", "AttitudePitchLadderStep", 0, 90, "tick spacing"},
     {"PFD", "HSIVisibleRange", 1, 720, "tape range"},
     {"PFD", "*RollingDigits", 0, 9, "count"},
+    {"ND", "*Thickness", 0, 100, "pen width"},
+    {"ND", "*FontSize", 1, 400, "font size"},
+    {"ND", "Heading*Rings", 0, 64, "count"},
+    {"ND", "HeadingArcVisibleRange", 0, 360, "tape range"},
     {"Debug", "NumberOfLines", 0, 64, "count"},
     {"Debug", "FontSize", 1, 400, "font size"},
 };

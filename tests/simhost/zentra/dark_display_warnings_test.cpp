@@ -60,6 +60,7 @@ class DarkDisplayWarnings : public ::testing::Test {
 
 const std::string kPfd = "Window00/gauge01 zentra!PFD (window 0)";
 const std::string kDebug = "Window00/gauge02 zentra!Debug (window 0)";
+const std::string kNd = "Window00/gauge03 zentra!ND (window 0)";
 
 TEST_F(DarkDisplayWarnings, ALitRunWarnsOfNothing) {
     EXPECT_EQ(run(""), std::vector<std::string>{});
@@ -74,7 +75,8 @@ TEST_F(DarkDisplayWarnings, APanelWithoutTheMainGaugeNamesIt) {
     panel.close();
     const std::string cause = " never drew anything but black: the panel has no zentra!MainGauge";
     EXPECT_EQ(run("--panel " + (dir_ / "p.ini").string()),
-              (std::vector<std::string>{"warning: " + kPfd + cause, "warning: " + kDebug + cause}));
+              (std::vector<std::string>{"warning: " + kPfd + cause, "warning: " + kDebug + cause,
+                                        "warning: " + kNd + cause}));
 }
 
 TEST_F(DarkDisplayWarnings, AStoreThatFailsToLoadSaysWhyAndTheBeepIsLogged) {
@@ -101,7 +103,8 @@ TEST_F(DarkDisplayWarnings, AStoreThatFailsToLoadSaysWhyAndTheBeepIsLogged) {
                   (std::vector<std::string>{
                       "warning: configuration store " + (data / "Calvera" / "F16.bin").string() +
                           " did not load: " + c.why + beep,
-                      "warning: " + kPfd + cause, "warning: " + kDebug + cause}))
+                      "warning: " + kPfd + cause, "warning: " + kDebug + cause,
+                      "warning: " + kNd + cause}))
             << c.name;
         EXPECT_NE(slurp(dir_ / "out" / "events.csv")
                       .find("0.000,0,beep,440,300,Window00/gauge00 zentra!MainGauge,\n"),

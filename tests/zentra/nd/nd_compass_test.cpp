@@ -313,6 +313,17 @@ TEST(NdCompass, AltitudeArcAtTheDistanceToTheSelectedAltitude) {
     ASSERT_TRUE(arcs[0].clip.has_value());  // inside the compass disc
 }
 
+TEST(NdCompass, RingCountsAndRangesBeyondReasonStayDrawable) {
+    NdFixture f(
+        "HeadingInitialMode=ROSE\nHeadingRoseRings=2147483647\n"
+        "HeadingRoseRangeDigitDisplay=YES\n");
+    const auto records = f.paint();
+    EXPECT_EQ(ofKind(records, gfx::DrawKind::Ellipse).size(), 63u);  // 64 rings at most
+    markNdFirstLoad();
+    NdFixture arc(std::string(kCardOnly) + "HeadingArcVisibleRange=2000000000\n");
+    EXPECT_EQ(linesFrom(arc.paint(), 300).size(), 146u);  // a full turn each way
+}
+
 TEST(NdCompass, MarksByShape) {
     // keys, colour of the element, how many of which records it draws.
     const struct {

@@ -61,6 +61,16 @@ TEST(NdSharedData, ModeAndRangeChangesAreTakenAtTheNextPaint) {
     EXPECT_FALSE(f.nd.rangeRingsVisible());
 }
 
+TEST(NdSharedData, TrafficIsLookedUpWithinTheSmallerRange) {
+    host::SharedData block = emptyBlock();
+    NdFixture f("TCASDisplay=YES\nTCASRangeMax=10\n", &block);
+    f.paint();
+    EXPECT_FLOAT_EQ(f.nd.trafficRangeInUse(), 10);  // range 40, traffic to 10
+    block.ndRange = 5;
+    f.paint();
+    EXPECT_FLOAT_EQ(f.nd.trafficRangeInUse(), 5);
+}
+
 TEST(NdSharedData, RefusedModesAreWrittenBack) {
     // mode in the block, whether PLAN is offered, the mode kept, the block after.
     const struct {
