@@ -27,6 +27,12 @@ NdDisplay::NdDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayTyp
     fonts_.reset(kNdFontSlots);
     // A new ND starts without a plan until the next copy fills it.
     flightPlanTable().count = 0;
+    traffic_.setRange(trafficRange_);
+}
+
+void NdDisplay::setTrafficRange() {
+    trafficRange_ = trafficRange(settings_.traffic, range_);
+    traffic_.setRange(trafficRange_);
 }
 
 void NdDisplay::loadSettings(const char* file) {
@@ -125,7 +131,7 @@ void NdDisplay::followSharedData() {
     }
     if (fullRedraw_ || block->ndRange != lastRangeSeen_) {
         takeSharedRange();
-        trafficRange_ = trafficRange(settings_.traffic, range_);
+        setTrafficRange();
         lastRangeSeen_ = block->ndRange;
     }
     needlesVisible_[kPointerVor1] = block->ndVor1 != 0;
@@ -160,7 +166,7 @@ void NdDisplay::layoutRegions() {
     gfx::GraphicsPath disc;
     disc.addEllipse(-r, -r, 2 * r, 2 * r);
     compassClip_ = gfx::Region(disc);
-    if (settings_.traffic.display) trafficRange_ = trafficRange(settings_.traffic, range_);
+    if (settings_.traffic.display) setTrafficRange();
 }
 
 void NdDisplay::renderInstrument() {

@@ -17,6 +17,7 @@
 #include "zentra/draw/style_table.h"
 #include "zentra/frame/display_base.h"
 #include "zentra/nd/nd_settings.h"
+#include "zentra/nd/traffic_tracker.h"
 #include "zentra/simdata/flight_plan_table.h"
 
 namespace zentra {
@@ -72,6 +73,7 @@ class NdDisplay : public DisplayBase {
     float compassScale() const { return compassScale_; }
     // The range the traffic is looked up in, kept for the traffic tracker.
     float trafficRangeInUse() const { return trafficRange_; }
+    const TrafficTracker& traffic() const { return traffic_; }
     bool rangeRingsVisible() const { return ringsVisible_; }
     bool flightPlanVisible() const { return flightPlanVisible_; }
     // NdPointerIndex order: VOR 1, VOR 2, ADF, course pointer.
@@ -82,6 +84,8 @@ class NdDisplay : public DisplayBase {
 
   private:
     void followSharedData();
+    // The traffic range from the current range, handed to the tracker.
+    void setTrafficRange();
     void publishLoad(bool firstLoad, const char* file);
     void drawCard();
     void drawHeadingWindow();
@@ -123,6 +127,8 @@ class NdDisplay : public DisplayBase {
     // The ILS scales' spacing and centres, rebuilt while fullRedraw is set.
     DeviationScale ilsVertical_;
     DeviationScale ilsHorizontal_;
+
+    TrafficTracker traffic_;
 };
 
 }  // namespace zentra
