@@ -316,7 +316,7 @@ TEST(NdCompass, AltitudeArcAtTheDistanceToTheSelectedAltitude) {
 TEST(NdCompass, RingCountsAndRangesBeyondReasonStayDrawable) {
     NdFixture f(
         "HeadingInitialMode=ROSE\nHeadingRoseRings=2147483647\n"
-        "HeadingRoseRangeDigitDisplay=YES\n");
+        "HeadingRoseRangeDigitDisplay=YES\nHeadingNavNeedlesVisible=NO\n");
     const auto records = f.paint();
     EXPECT_EQ(ofKind(records, gfx::DrawKind::Ellipse).size(), 63u);  // 64 rings at most
     markNdFirstLoad();
