@@ -34,6 +34,16 @@ gfx::PointF waypointScreenPosition(double refLat, double refLon, double lat, dou
     return {float(r * std::sin(angle)), float(-r * std::cos(angle))};
 }
 
+bool segmentWithin(gfx::PointF a, gfx::PointF b, float radius) {
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? -(double(a.x) * dx + double(a.y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double px = a.x + t * dx, py = a.y + t * dy;
+    // Not a number counts as within: the canvas refuses it itself.
+    return !(px * px + py * py > double(radius) * radius);
+}
+
 void projectFlightPlan(FlightPlanTable& plan, uint32_t centre, bool planMode, double aircraftLat,
                        double aircraftLon, double trueHeadingRad, float scale, float range) {
     const int n = std::clamp(plan.count, 0, kFlightPlanCapacity);

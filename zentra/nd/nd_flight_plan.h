@@ -23,6 +23,10 @@ gfx::StringAlignment waypointLabelAlignment(float offsetX);
 gfx::PointF waypointScreenPosition(double refLat, double refLon, double lat, double lon,
                                    bool planMode, double trueHeadingRad, float scale);
 
+// Whether the segment from a to b comes within radius of the centre (0, 0):
+// legs and waypoints beyond the compass clip are skipped, not drawn unseen.
+bool segmentWithin(gfx::PointF a, gfx::PointF b, float radius);
+
 // Every waypoint's screen position: about the waypoint at centre in PLAN
 // mode, about the aircraft otherwise. A range of 0 or less leaves them.
 void projectFlightPlan(FlightPlanTable& plan, uint32_t centre, bool planMode, double aircraftLat,

@@ -1,6 +1,8 @@
 // The ND's flight plan: the copy each render draws, its legs, waypoint
 // symbols and idents, or the message that there is no plan.
 #include <algorithm>
+#include <cmath>
+#include <cwchar>
 
 #include "zentra/draw/display_text.h"
 #include "zentra/draw/symbols.h"
@@ -44,17 +46,27 @@ void NdDisplay::drawFlightPlan(bool planMode) {
     projectFlightPlan(plan_, planCentre_, planMode, at.latitude, at.longitude, TrueHeadingRad(),
                       compassScale_, range_);
 
+    // What lies wholly beyond the compass clip is skipped; the margin holds
+    // the pens, the symbols and the longest label a waypoint can carry.
+    const float r = geometry().radius;
     const gfx::Pen* leg = styles_.pen(GpsDrivesNav() != 0 ? kNdActiveRoute : kNdInactiveRoute);
+    const float legReach = r + 50.0f;
     for (int i = 1; i < n; ++i) {
         const FlightPlanWaypoint& a = plan_.waypoints[i - 1];
         const FlightPlanWaypoint& b = plan_.waypoints[i];
+        if (!segmentWithin({a.screenX, a.screenY}, {b.screenX, b.screenY}, legReach)) continue;
         c.drawLine(leg, a.screenX, a.screenY, b.screenX, b.screenY);
     }
 
     format_.setAlignment(waypointLabelAlignment(fp.labelOffset.x));
     const float s = fp.waypointSize;
+    const float fontSize = font != nullptr ? font->size() : 0.0f;
+    const float labelReach =
+        r + 50.0f + std::fabs(s) + std::hypot(fp.labelOffset.x, fp.labelOffset.y);
     for (int i = 0; i < n; ++i) {
         const FlightPlanWaypoint& w = plan_.waypoints[i];
+        const float reach = labelReach + float(std::wcslen(w.ident)) * fontSize;
+        if (!segmentWithin({w.screenX, w.screenY}, {w.screenX, w.screenY}, reach)) continue;
         const int slot = i == plan_.nextIndex ? kNdNextWaypoint : kNdWaypoint;
         const gfx::Pen* pen = styles_.pen(slot);
         const gfx::PointF p{w.screenX, w.screenY};

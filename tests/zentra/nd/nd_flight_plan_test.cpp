@@ -1,4 +1,6 @@
 // The ND's flight plan through the recording backend.
+#include "zentra/nd/nd_flight_plan.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -135,6 +137,19 @@ TEST(NdFlightPlan, PlanModeIsNorthUpAboutTheClampedCentreWaypoint) {
     const float scale = 300.0f / 40.0f;
     EXPECT_NEAR(squares[0].points[0].x + 10, 500 + d * scale * std::sin(t), 0.05f);
     EXPECT_NEAR(squares[0].points[0].y + 10, 1000 - d * scale * std::cos(t), 0.05f);
+}
+
+TEST(NdFlightPlan, WhatLiesWhollyBeyondTheCompassIsSkipped) {
+    NdFixture f(kRoute);
+    // 300 nm north, then 300 nm on to the east: far beyond 40 nm.
+    Plan plan({{0, 0}, {5, 0}, {5, 5}}, 2);
+    const auto records = f.paint();
+    // The first leg crosses the compass, the second lies beyond it.
+    EXPECT_EQ(ofColour(records, kBlue, gfx::DrawKind::Line).size(), 1u);
+    EXPECT_EQ(ofColour(records, kGreen, gfx::DrawKind::Rectangle).size(), 1u);
+    EXPECT_TRUE(ofColour(records, kMagenta, gfx::DrawKind::Rectangle).empty());
+    EXPECT_TRUE(segmentWithin({-500, 10}, {500, 10}, 20));  // ends outside, middle inside
+    EXPECT_FALSE(segmentWithin({-500, 30}, {500, 30}, 20));
 }
 
 TEST(NdFlightPlan, ShapesOutsideTheDrawnFourGiveLabelsOnly) {
