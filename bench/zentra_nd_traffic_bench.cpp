@@ -1,11 +1,13 @@
 // The ND's traffic: 30 aircraft around the own aircraft refreshed from a
 // traffic interface and drawn at 1024 x 1024 pixels, alone and in a whole
-// ND paint beside a whole PFD paint of the same snapshot (default
-// configuration, traffic switched on), and the refresh by itself (the 150
-// interface calls of one range change).
+// ND paint (with a 50-waypoint plan, needles, wind and fields) beside a
+// whole PFD paint of the same snapshot (default configuration, traffic
+// switched on), and the refresh by itself (the 150 interface calls of one
+// range change).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "zentra/nd/nd_slots.h"
 #include "zentra/nd/traffic_drawing.h"
 #include "zentra/pfd/pfd_display.h"
+#include "zentra/simdata/flight_plan_table.h"
 #include "zentra/simdata/sim_snapshot.h"
 
 namespace {
@@ -117,6 +120,18 @@ SimSnapshot own() {
     s.indicatedAltitudeInt = 10000;
     s.aircraftPosition = {47.0, 8.0, 10000};
     s.trueHeading = 30;
+    s.heading = 28;
+    // Both VORs, the ADF and the GPS tuned; a wind to draw.
+    s.navFlag[0] = s.navFlag[1] = 1;
+    s.navIdent[0][0] = s.navIdent[1][0] = 'V';
+    s.adfSignal = 1;
+    s.adfIdent[0] = 'A';
+    s.gpsDrivesNav = 1;
+    s.waypointId[0] = 'W';
+    s.waypointDistance = 12.5;
+    s.groundSpeedMps = 120;
+    s.windSpeed = 15;
+    s.windDirection = 270;
     return s;
 }
 
@@ -172,9 +187,21 @@ const std::string& trafficConfigPath() {
     return path;
 }
 
+// A plan of n waypoints zigzagging north from the own aircraft, 2 nm apart.
+void fillFlightPlan(int n) {
+    FlightPlanTable& t = flightPlanTable();
+    for (int i = 0; i < n; ++i) {
+        t.waypoints[i].latitude = 47.0 + i * 2.0 / 60;
+        t.waypoints[i].longitude = 8.0 + (i % 2) * 0.03;
+        std::swprintf(t.waypoints[i].ident, kWaypointIdentSize, L"WPT%02d", i);
+    }
+    t.count = n;
+    t.nextIndex = 1;
+}
+
 // One display's whole paint on 1024 x 1024 pixels, laid out by a first paint.
 template <typename Display>
-void paintWhole(benchmark::State& state, const std::string& config) {
+void paintWhole(benchmark::State& state, const std::string& config, int waypoints = 0) {
     Host host;
     const SimSnapshot snapshot = own();
     SnapshotBinding binding(snapshot);
@@ -186,6 +213,7 @@ void paintWhole(benchmark::State& state, const std::string& config) {
     }
     Canvas canvas(graphics.get());
     Display display(nullptr);
+    fillFlightPlan(waypoints);
     display.loadSettings(config.c_str());
     display.setCanvas(&canvas, 1024, 1024);
     display.updatePowerState();
@@ -196,7 +224,7 @@ void paintWhole(benchmark::State& state, const std::string& config) {
 }
 
 void wholeNdWithThirtyAircraft(benchmark::State& state) {
-    paintWhole<NdDisplay>(state, trafficConfigPath());
+    paintWhole<NdDisplay>(state, trafficConfigPath(), 50);
 }
 BENCHMARK(wholeNdWithThirtyAircraft)->Unit(benchmark::kMicrosecond);
 

@@ -146,6 +146,7 @@ void NdDisplay::paint() {
     // What the render reads changes only between renders.
     waitForRender();
     followSharedData();
+    takeFlightPlan();
     DisplayBase::paint();
 }
 

@@ -9,13 +9,16 @@
 #include "platform/gfx/region.h"
 #include "platform/gfx/string_format.h"
 #include "zentra/draw/canvas.h"
+#include "zentra/draw/deviation_scale.h"
 #include "zentra/draw/font_table.h"
 #include "zentra/draw/heading_line_timer.h"
 #include "zentra/draw/logical_space.h"
+#include "zentra/draw/nav_needles.h"
 #include "zentra/draw/style_table.h"
 #include "zentra/frame/display_base.h"
 #include "zentra/nd/nd_settings.h"
 #include "zentra/nd/traffic_tracker.h"
+#include "zentra/simdata/flight_plan_table.h"
 
 namespace zentra {
 
@@ -75,6 +78,9 @@ class NdDisplay : public DisplayBase {
     bool flightPlanVisible() const { return flightPlanVisible_; }
     // NdPointerIndex order: VOR 1, VOR 2, ADF, course pointer.
     const std::array<bool, 4>& needlesVisible() const { return needlesVisible_; }
+    // The flight plan the next render draws, with its screen positions.
+    const FlightPlanTable& flightPlan() const { return plan_; }
+    uint32_t planCentre() const { return planCentre_; }
 
   private:
     void followSharedData();
@@ -83,6 +89,8 @@ class NdDisplay : public DisplayBase {
     void publishLoad(bool firstLoad, const char* file);
     void drawCard();
     void drawHeadingWindow();
+    void takeFlightPlan();
+    void layoutNeedles();
     const ModeGeometry& geometry() const { return settings_.mode(mode_); }
 
     NdSettings settings_;
@@ -108,6 +116,18 @@ class NdDisplay : public DisplayBase {
     gfx::PointF windowAnchor_{};
     std::array<gfx::PointF, 7> windowOutline_{};
     HeadingLineTimer headingLine_;
+
+    // The render's copy of the module's flight plan and its centre index,
+    // taken in paint: the copy runs on the gauge thread, and so does the
+    // write-back of the clamped index to the block other gauges read.
+    FlightPlanTable plan_;
+    uint32_t planCentre_ = 0;
+
+    NavNeedleSet needles_;
+    // The ILS scales' spacing and centres, rebuilt while fullRedraw is set.
+    DeviationScale ilsVertical_;
+    DeviationScale ilsHorizontal_;
+
     TrafficTracker traffic_;
 };
 

@@ -23,7 +23,7 @@ constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 constexpr const char* kCardOnly =
     "HeadingIndexSize=0\nTrackIndexShape=NONE\nHeadingArcFixIndexShape=NONE\n"
     "HeadingRoseFixIndexShape=NONE\nAPHeadingIndexShape=NONE\nArcAircraftSymbolShape=NONE\n"
-    "RoseAircraftSymbolShape=NONE\n";
+    "RoseAircraftSymbolShape=NONE\nHeadingNavNeedlesVisible=NO\n";
 
 float distance(gfx::PointF p, float x, float y) { return std::hypot(p.x - x, p.y - y); }
 
@@ -46,7 +46,8 @@ void expectPoint(gfx::PointF p, float x, float y) {
 }
 
 TEST(NdCompass, NoSectionDrawsTheDefaultArcCompass) {
-    NdFixture f;
+    // The course pointer, on by default, is no part of the compass.
+    NdFixture f("HeadingNavNeedlesVisible=NO\n");
     const auto records = f.paint();
     // The card in ARC from heading - 180 to heading + 190: 74 ticks on R 300.
     EXPECT_EQ(linesFrom(records, 300).size(), 74u);
@@ -150,7 +151,9 @@ TEST(NdCompass, ApIndexColourFollowsTheAutopilot) {
 }
 
 TEST(NdCompass, TransparentArmColourHidesIndexAndHeadingLine) {
-    NdFixture f("APArmColor=TRANSPARENT\nHeadingLineTime=-1\nHeadingIndexSize=0\n");
+    NdFixture f(
+        "APArmColor=TRANSPARENT\nHeadingLineTime=-1\nHeadingIndexSize=0\n"
+        "HeadingNavNeedlesVisible=NO\n");
     f.snapshot.apHeadingHold = 1;
     f.snapshot.apHeading = 45;
     const auto records = f.paint();
@@ -210,8 +213,10 @@ TEST(NdCompass, RangeDigitsReadAsWholeOrOneDecimal) {
     for (const auto& c : cases) EXPECT_EQ(rangeRingText(c.value), c.text) << c.value;
 
     host::SharedData block{};
-    NdFixture f("HeadingInitialMode=ROSE\nHeadingRoseRings=3\nHeadingRoseRangeDigitDisplay=YES\n",
-                &block);
+    NdFixture f(
+        "HeadingInitialMode=ROSE\nHeadingRoseRings=3\nHeadingRoseRangeDigitDisplay=YES\n"
+        "HeadingNavNeedlesVisible=NO\n",
+        &block);
     block.ndRange = 10;
     const auto records = f.paint();
     const auto digits = select(ofKind(records, gfx::DrawKind::Text),
@@ -311,7 +316,7 @@ TEST(NdCompass, AltitudeArcAtTheDistanceToTheSelectedAltitude) {
 TEST(NdCompass, RingCountsAndRangesBeyondReasonStayDrawable) {
     NdFixture f(
         "HeadingInitialMode=ROSE\nHeadingRoseRings=2147483647\n"
-        "HeadingRoseRangeDigitDisplay=YES\n");
+        "HeadingRoseRangeDigitDisplay=YES\nHeadingNavNeedlesVisible=NO\n");
     const auto records = f.paint();
     EXPECT_EQ(ofKind(records, gfx::DrawKind::Ellipse).size(), 63u);  // 64 rings at most
     markNdFirstLoad();

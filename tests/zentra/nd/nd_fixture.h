@@ -26,6 +26,13 @@ inline std::string ndSection(const std::string& keys) { return "[ND]\n" + keys; 
 // ARGB as drawn at full brightness from a 0x00BBGGRR colour.
 inline gfx::Argb drawn(uint32_t bgr) { return colorInUse(bgr, 1.0f); }
 
+// A text anchored far beyond the top or left edge, where only the default
+// place "-1000,-1000" puts it (in logical space or about a compass centre).
+inline bool unplacedText(const gfx::DrawRecord& r) {
+    return r.kind == gfx::DrawKind::Text && !r.points.empty() &&
+           (r.points[0].x < -400 || r.points[0].y < -400);
+}
+
 // An NdDisplay loaded through its own loadSettings, painting on the gauge
 // thread so each paint's records are complete. With a block, the block is
 // bound before the load, as the module binds it before its first load.
@@ -38,7 +45,9 @@ struct NdFixture {
     }
     ~NdFixture() { setSharedData(nullptr); }
 
-    // The aircraft has power: colours are drawn at full strength.
+    // The aircraft has power: colours are drawn at full strength. Texts left
+    // at their default place (-1000,-1000, far off the display) are dropped:
+    // nobody sees them, and every paint draws the information fields.
     std::vector<gfx::DrawRecord> paint() {
         snapshot.batteryMaster = 1;
         SnapshotBinding binding(snapshot);
@@ -46,7 +55,7 @@ struct NdFixture {
         rc.recorder.clear();
         nd.paint();
         EXPECT_FLOAT_EQ(nd.displayBrightness(), 1.0f);
-        return rc.take();
+        return select(rc.take(), [](const gfx::DrawRecord& r) { return !unplacedText(r); });
     }
 
     test_support::ConfigFile file;
