@@ -10,14 +10,5 @@ packages+=(fonts-dejavu-extra)
 # simhost's string fields: Arial Narrow, Courier and Arial as Liberation faces,
 # Quartz as the DSEG7 seven-segment face (docs/elements.md).
 packages+=(fonts-liberation fonts-dseg)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+. "$(dirname "$0")/lib/install-missing.sh"
+install_missing "${packages[@]}"
