@@ -4,7 +4,8 @@
 // instrument logic without rasterising). Beside it, one complete ND paint
 // (its compass) at 1024 square in each mode, and one complete EICAS paint at
 // 1024 square (every instrument type of the default section, ten alerts
-// listed), for the ratios to the PFD.
+// listed), for the ratios to the PFD. And the complete ND at 1024 square:
+// a 50-waypoint plan, 30 traffic aircraft, needles, wind and fields.
 #include <benchmark/benchmark.h>
 
 #include <cwchar>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/nd_traffic_host.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/draw_record.h"
 #include "platform/gfx/graphics.h"
@@ -179,6 +181,34 @@ void ndPaintOnPixels(benchmark::State& state) {
     setSharedData(nullptr);
 }
 BENCHMARK(ndPaintOnPixels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The complete ND: the traffic switched on, 30 aircraft from the host's
+// traffic interface, a 50-waypoint plan, both VORs, the ADF and the wind.
+void ndCompleteOnPixels(benchmark::State& state) {
+    const int size = 1024;
+    nd_bench::TrafficHost host;
+    gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
+    std::unique_ptr<gfx::Graphics> graphics;
+    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
+        state.SkipWithError("no graphics on the bitmap");
+        return;
+    }
+    Canvas canvas(graphics.get());
+    const SimSnapshot snapshot = nd_bench::ownAircraft();
+    SnapshotBinding binding(snapshot);
+    nd_bench::fillFlightPlan(50);
+    NdDisplay nd(nullptr);
+    nd.loadSettings(nd_bench::trafficConfigPath().c_str());
+    nd.setCanvas(&canvas, size, size);
+    // Powered, laid out, the plan copied and the traffic fetched by one paint.
+    nd.updatePowerState();
+    nd.paint();
+    nd.waitForRender();
+    for (auto _ : state) nd.renderInstrument();
+    nd.setCanvas(nullptr, 0, 0);
+    nd_bench::fillFlightPlan(0);
+}
+BENCHMARK(ndCompleteOnPixels)->Unit(benchmark::kMillisecond);
 
 // The default configuration with an alert box over the whole display, so
 // all ten alerts are drawn.
