@@ -21,7 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The keys the run switches on, put first in [ND] so they win.
+// The keys the run sets; the default configuration's own traffic keys are
+// dropped first, so the classes and limits are the displays' defaults.
 const char* kTrafficKeys =
     "TCASDisplay=TRUE\n"
     "TCASRangeMax=10\n"
@@ -85,8 +86,12 @@ class NdTrafficRun : public ::testing::Test {
         dir = test_support::freshTestFolder("nd-traffic-");
         std::ofstream(dir / "p.ini") << kPanel;
         std::ofstream(dir / "s.scn") << kScenario;
-        std::string config =
-            test_support::readFile(std::string(TEST_SOURCE_DIR) + "/assets/config/F16.ini");
+        std::string config;
+        std::istringstream lines(
+            test_support::readFile(std::string(TEST_SOURCE_DIR) + "/assets/config/F16.ini"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("TCAS", 0) != 0) config += line + "\n";
+        }
         const size_t nd = config.find("[ND]\n");
         ASSERT_NE(nd, std::string::npos);
         config.insert(nd + 5, kTrafficKeys);
