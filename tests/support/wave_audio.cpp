@@ -27,18 +27,18 @@ uint32_t get(const std::string& s, size_t at, int bytes) {
 
 }  // namespace
 
-std::vector<uint8_t> makeWave(const WaveSpec& spec, const std::vector<uint8_t>& data) {
+std::vector<uint8_t> makeWave(const WaveSpec& format, const std::vector<uint8_t>& data) {
     std::vector<uint8_t> fmt;
-    const uint16_t align = static_cast<uint16_t>(spec.channels * spec.bits / 8);
-    put(fmt, spec.formatTag, 2);
-    put(fmt, spec.channels, 2);
-    put(fmt, spec.rate, 4);
-    put(fmt, spec.rate * align, 4);
+    const uint16_t align = static_cast<uint16_t>(format.channels * format.bits / 8);
+    put(fmt, format.formatTag, 2);
+    put(fmt, format.channels, 2);
+    put(fmt, format.rate, 4);
+    put(fmt, format.rate * align, 4);
     put(fmt, align, 2);
-    put(fmt, spec.bits, 2);
-    if (spec.formatTag != 1) {
-        put(fmt, static_cast<uint32_t>(spec.extra.size()), 2);
-        fmt.insert(fmt.end(), spec.extra.begin(), spec.extra.end());
+    put(fmt, format.bits, 2);
+    if (format.formatTag != 1) {
+        put(fmt, static_cast<uint32_t>(format.extra.size()), 2);
+        fmt.insert(fmt.end(), format.extra.begin(), format.extra.end());
     }
     std::vector<uint8_t> out;
     putTag(out, "RIFF");

@@ -18,7 +18,7 @@ struct WaveSpec {
 };
 
 // A RIFF WAVE file: "fmt " (16 bytes for PCM, else 18 + extra) and "data".
-std::vector<uint8_t> makeWave(const WaveSpec& spec, const std::vector<uint8_t>& data);
+std::vector<uint8_t> makeWave(const WaveSpec& format, const std::vector<uint8_t>& data);
 
 // `frames` samples of a sine at `hz`, amplitude `level` of full scale.
 std::vector<uint8_t> sine8(double hz, uint32_t rate, size_t frames, double level = 1.0);

@@ -17,7 +17,7 @@ class FontLoader {
     // order face, size, style; the style is a name of kFontStyleNames.
     void load(int slot, const char* faceKey, const std::wstring& faceDefault, const char* sizeKey,
               int32_t sizeDefault, const char* styleKey, int32_t styleDefault = 0);
-    const FontSpec& spec(int slot) const { return fonts_.fontSpec(slot); }
+    const FontSpec& font(int slot) const { return fonts_.fontSpec(slot); }
 
     // A font without a slot to take its face and size from: "Courier" 75.
     static constexpr int kNoBase = -1;

@@ -116,7 +116,7 @@ void loadNdFonts(const char* file, const char* section, FontTable& fonts) {
     FontLoader f(file, section, fonts);
     f.load(kNdFontArcLabels, "HeadingFont", L"Courier", "HeadingArcFontSize", 75,
            "HeadingArcFontStyle");
-    const FontSpec base = f.spec(kNdFontArcLabels);
+    const FontSpec base = f.font(kNdFontArcLabels);
     f.load(kNdFontRoseLabels, nullptr, base.face, "HeadingRoseFontSize", base.size,
            "HeadingRoseFontStyle");
     f.load(kNdFontPlanLabels, nullptr, base.face, "HeadingPlanFontSize", base.size,
@@ -124,10 +124,10 @@ void loadNdFonts(const char* file, const char* section, FontTable& fonts) {
     f.load(kNdFontArcSmall, nullptr, base.face, "HeadingArcSmallFontSize", base.size / 2,
            "HeadingArcSmallFontStyle");
     f.load(kNdFontRoseSmall, nullptr, base.face, "HeadingRoseSmallFontSize",
-           f.spec(kNdFontRoseLabels).size / 2, "HeadingRoseSmallFontStyle");
+           f.font(kNdFontRoseLabels).size / 2, "HeadingRoseSmallFontStyle");
     f.load(kNdFontArcWindow, "HeadingWindowFont", base.face, "HeadingArcWindowFontSize", base.size,
            "HeadingArcWindowFontStyle");
-    f.load(kNdFontRoseWindow, nullptr, f.spec(kNdFontArcWindow).face, "HeadingRoseWindowFontSize",
+    f.load(kNdFontRoseWindow, nullptr, f.font(kNdFontArcWindow).face, "HeadingRoseWindowFontSize",
            75, "HeadingRoseWindowFontStyle");
     // The range face is read three times, so that when it is absent the ARC
     // digits get "Courier" and the others the label face.
@@ -140,9 +140,9 @@ void loadNdFonts(const char* file, const char* section, FontTable& fonts) {
     f.load(kNdFontWind, "WindIndicatorFont", base.face, "WindIndicatorFontSize", 75,
            "WindIndicatorFontStyle");
     f.load(kNdFontFlightPlan, "FPFont", base.face, "FPFontSize", 40, "FPFontStyle");
-    const FontSpec plan = f.spec(kNdFontFlightPlan);
+    const FontSpec plan = f.font(kNdFontFlightPlan);
     f.load(kNdFontTcas, "TCASFont", plan.face, "TCASFontSize", plan.size, "TCASFontStyle");
-    const FontSpec tcas = f.spec(kNdFontTcas);
+    const FontSpec tcas = f.font(kNdFontTcas);
     f.load(kNdFontTcasSymbol, "TCASSymbolFont", L"Wingdings", nullptr, tcas.size, nullptr,
            tcas.style);
 
@@ -153,7 +153,7 @@ void loadNdFonts(const char* file, const char* section, FontTable& fonts) {
         std::snprintf(size, sizeof size, "Info%sFontSize", d.name);
         std::snprintf(style, sizeof style, "Info%sFontStyle", d.name);
         const FontSpec from =
-            d.fontFrom < 0 ? FontSpec{75, 0, L"Courier"} : f.spec(ndInfoFont(d.fontFrom));
+            d.fontFrom < 0 ? FontSpec{75, 0, L"Courier"} : f.font(ndInfoFont(d.fontFrom));
         f.load(ndInfoFont(i), face, from.face, size, from.size, style, from.style);
     }
     for (int n = 0; n < kUserMessages; ++n) {

@@ -36,9 +36,9 @@ std::optional<Embedded> embedded(int id) {
                     std::string(reinterpret_cast<const char*>(res.data), res.size)};
 }
 
-Embedded mustLoad(const BitmapSpec& spec) {
-    auto e = embedded(spec.id);
-    if (!e) ADD_FAILURE() << "bitmap " << spec.id << " is not embedded";
+Embedded mustLoad(const BitmapSpec& bitmap) {
+    auto e = embedded(bitmap.id);
+    if (!e) ADD_FAILURE() << "bitmap " << bitmap.id << " is not embedded";
     return e ? *e : Embedded{};
 }
 
@@ -66,13 +66,13 @@ TEST(FixtureArt, EveryDeclaredBitmapIsEmbeddedAtItsSizeAndDepth) {
                                         kSpriteMask, kSlider,   kStringBackground};
     for (int i = 0; i < kIconPictures; ++i)
         declared.push_back({kIcon.id + i, kIcon.width, kIcon.height, kIcon.depth});
-    for (const BitmapSpec& spec : declared) {
-        SCOPED_TRACE(spec.id);
-        const auto e = embedded(spec.id);
+    for (const BitmapSpec& bitmap : declared) {
+        SCOPED_TRACE(bitmap.id);
+        const auto e = embedded(bitmap.id);
         ASSERT_TRUE(e) << "not embedded or not readable";
-        EXPECT_EQ(e->image.width, spec.width);
-        EXPECT_EQ(e->image.height, spec.height);
-        EXPECT_EQ(e->depth, spec.depth);
+        EXPECT_EQ(e->image.width, bitmap.width);
+        EXPECT_EQ(e->image.height, bitmap.height);
+        EXPECT_EQ(e->depth, bitmap.depth);
     }
 }
 
