@@ -55,7 +55,7 @@ void machRing(cairo_t* cr, int, int) {
     for (const MachRow& row : kMachTable) {
         if (row.mach == 0) continue;
         drawMarks(cr, ring, row.ias, row.ias, 1, 8, 2);
-        char text[8];
+        char text[16];
         std::snprintf(text, sizeof text, "%g", row.mach);
         // ".25" rather than "0.25", as Mach rings read.
         drawDialNumber(cr, ring, row.ias, row.mach < 1 ? text + 1 : text, 16, 10);
