@@ -2,6 +2,7 @@
 // Small makers of element records, so each gauge's declaration reads as its
 // list of elements.
 #include "analog/analog_layout.h"
+#include "analog/element_callbacks.h"
 #include "analog/host_link.h"
 #include "host/elements.h"
 #include "host/gauge_header.h"
@@ -60,8 +61,8 @@ inline host::Sprite attitudeSprite(const BitmapSpec& texture, host::Point maskAt
     host::Sprite s;
     s.header = elementHeader(host::ElementType::Sprite, texture.id, maskAt, flags);
     s.texture = centre;
-    s.sourceY = token(78);
-    s.sourceAngle = token(80);
+    s.sourceY = token(kTokenPitch);
+    s.sourceAngle = token(kTokenBank);
     s.scaleY = kPitchPixelsPerDegree;
     s.scaleAngle = -1.0;
     s.textureScaleX = scaleX;

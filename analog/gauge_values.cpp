@@ -13,6 +13,9 @@ double airspeedNeedle(double iasKt) { return iasKt <= kAirspeedFloor ? kAirspeed
 double machRingAngle(double iasKt, double mach) {
     double tableMach = 0.0;
     constexpr int rows = sizeof(kMachTable) / sizeof(kMachTable[0]);
+    // From the last row on the ring holds its last Mach: dropping to 0 there
+    // would spin the ring most of a turn between 799 and 800 kt.
+    if (iasKt >= kMachTable[rows - 1].ias) tableMach = kMachTable[rows - 1].mach;
     for (int i = 0; i + 1 < rows; ++i) {
         const MachRow lo = kMachTable[i], hi = kMachTable[i + 1];
         if (iasKt >= lo.ias && iasKt < hi.ias) {

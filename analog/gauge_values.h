@@ -8,8 +8,8 @@ namespace analog {
 double airspeedNeedle(double iasKt);
 
 // Mach ring turn in degrees: the Mach the ring's table puts at this
-// airspeed less the Mach flown, times the ring's degrees per Mach. Outside
-// the table (negative or 800 kt and above) the table Mach is 0.
+// airspeed less the Mach flown, times the ring's degrees per Mach. Below
+// the table the table Mach is 0; from its last row (800 kt) on, that row's.
 double machRingAngle(double iasKt, double mach);
 
 // Altimeter needle: hundreds of feet, 0 to 10.

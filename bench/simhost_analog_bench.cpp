@@ -75,6 +75,29 @@ void BM_AnalogPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalogPicture)->Unit(benchmark::kMicrosecond);
 
+// Each gauge's picture alone, at its natural size on a window of that size,
+// to see where the frame's time goes.
+const char* kGauges[] = {"ADI",         "Color ADI", "ASI",   "Altimeter", "Fuel Flow 1", "AOA",
+                         "F16FuelFlow", "RPM1",      "Stick", "Throttle",  "Standby ADI"};
+
+void BM_AnalogGaugePicture(benchmark::State& state) {
+    const char* name = kGauges[state.range(0)];
+    state.SetLabel(name);
+    const std::string panel =
+        std::string("[Window00]\nsize=300,320\ngauge00=analog!") + name + ", 0, 0\n";
+    Simulator sim(parsePanel(panel, "p.ini"), parseScenario(kScenario, "s.scn"),
+                  RunSettings{GAUGE_MODULE_DIR, 18.0});
+    FrameLoop loop{sim};
+    loop.start();
+    for (int64_t frame = 0; frame < 18 * 60; ++frame) loop.step(frame);
+    for (auto _ : state) {
+        WindowPicture pic = composeWindow(sim.windows()[0]);
+        benchmark::DoNotOptimize(pic.pixels.data());
+    }
+    loop.finish();
+}
+BENCHMARK(BM_AnalogGaugePicture)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -112,16 +112,31 @@ TEST(AnalogDrawing, AltimeterNeedleOnTheFiveAt500Feet) {
     }
 }
 
-// Past 800 ft the needle goes on round to the 9 and the 0 rather than
-// stopping at 8.
-TEST(AnalogDrawing, AltimeterNeedleReadsNineHundreds) {
-    GaugeRun run("Altimeter", kAltimeterBackground, "0 set indicated_altitude 900\n");
-    const WindowPicture p = run.picture();
-    const double d = direction(kAltimeterPivot, kAltimeterTable[5].pt) + 36;  // 9: a tenth on
-    const Pt n = toward(kAltimeterPivot, d, 90);
-    EXPECT_TRUE(white(at(p, n.x, n.y)));
-    const Pt at8 = toward(kAltimeterPivot, direction(kAltimeterPivot, kAltimeterTable[5].pt), 90);
-    EXPECT_FALSE(white(at(p, at8.x, at8.y)));
+// Past 8 on their tables the altimeter's needle (hundreds of feet) and the
+// RPM units needle go on round to 9 and 0 rather than stopping at 8.
+TEST(AnalogDrawing, NeedlesGoOnPastEight) {
+    struct Case {
+        const char* gauge;
+        BitmapSpec background;
+        const char* scenario;
+        host::Point pivot, eight;
+        double radius;
+    } cases[] = {
+        {"Altimeter", kAltimeterBackground, "0 set indicated_altitude 900\n", kAltimeterPivot,
+         kAltimeterTable[5].pt, 90},
+        {"RPM1", kRpmBackground, "0 set engine1_n1 69\n", kSmallRpmPivot, kSmallRpmTable[3].pt, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gauge);
+        GaugeRun run(c.gauge, c.background, c.scenario);
+        const WindowPicture p = run.picture();
+        // 9 lies half-way from 8 to the 0 mark at 360 degrees.
+        const double d8 = direction(c.pivot, c.eight) + 360;
+        const Pt nine = toward(c.pivot, (d8 + 360) / 2, c.radius);
+        EXPECT_TRUE(white(at(p, nine.x, nine.y)));
+        const Pt eight = toward(c.pivot, d8, c.radius);
+        EXPECT_FALSE(white(at(p, eight.x, eight.y)));
+    }
 }
 
 // Each drum's window shows the strip scrolled to its digit: at 12 950 ft the

@@ -24,8 +24,9 @@ TEST(GaugeValues, MachRingTurnsByTableMachLessMachFlown) {
         {150, 0.5, 15},                  // (0.6 - 0.5) x 150
         {250, 1.0, (1.08 - 1.0) * 150},  // half-way from 200 (0.9) to 300 (1.26)
         {799, 2.0, (2.1 + 0.99 * 0.13 - 2.0) * 150},
-        {800, 1.0, -150},  // at 800 kt and beyond no row pair holds: table Mach 0
-        {900, 0.5, -75},
+        // From the last row on the ring holds 2.23, with no jump at 800 kt.
+        {800, 1.0, (2.23 - 1.0) * 150},
+        {900, 0.5, (2.23 - 0.5) * 150},
         {-10, 0.1, -15},  // below the table too
     };
     for (const Case& c : cases)
