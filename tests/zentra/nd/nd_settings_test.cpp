@@ -70,10 +70,10 @@ TEST(NdSettings, SlotDefaultsFollowTheSlotsReadBefore) {
         {kNdRing, 0x0000FF},
         {kNdHeadingLine, 0xFF0000},
         {kNdHeadingLineHold, 0x00FFFF},
-        {ndInfoStyle(kNdInfoGS), 0x0000FF},
-        {ndInfoStyle(kNdInfoVOR1Id), 0xFFFF00},
-        {ndInfoStyle(kNdInfoVOR1Bearing), 0xFFFFFF},  // the VOR 1 needle's colour
-        {ndUserMessageStyle(9), 0x0000FF},
+        {kNdInfoSlots.style(kNdInfoGS), 0x0000FF},
+        {kNdInfoSlots.style(kNdInfoVOR1Id), 0xFFFF00},
+        {kNdInfoSlots.style(kNdInfoVOR1Bearing), 0xFFFFFF},  // the VOR 1 needle's colour
+        {kNdMessageSlots.style(9), 0x0000FF},
         {kNdVor1Needle, 0xFFFFFF},
     };
     for (const auto& c : cases) EXPECT_EQ(st.style(c.slot).configuredColor, c.color) << c.slot;
@@ -126,12 +126,12 @@ TEST(NdSettings, FontDefaultsComeFromTheFontsReadBefore) {
     EXPECT_EQ(f.fontSpec(kNdFontRoseWindow).size, 75);
     EXPECT_EQ(f.fontSpec(kNdFontTcasSymbol).face, L"Wingdings");
     EXPECT_EQ(f.fontSpec(kNdFontTcasSymbol).size, 40);  // the flight plan font's size
-    const FontSpec& bearing = f.fontSpec(ndInfoFont(kNdInfoVOR1Bearing));
+    const FontSpec& bearing = f.fontSpec(kNdInfoSlots.font(kNdInfoVOR1Bearing));
     EXPECT_EQ(bearing.face, L"Mono");
     EXPECT_EQ(bearing.size, 30);
     EXPECT_EQ(bearing.style, 1);
-    EXPECT_EQ(f.fontSpec(ndInfoFont(kNdInfoVOR1Id)).style, 0);
-    EXPECT_EQ(f.fontSpec(ndInfoFont(kNdInfoGS)).face, L"Courier");
+    EXPECT_EQ(f.fontSpec(kNdInfoSlots.font(kNdInfoVOR1Id)).style, 0);
+    EXPECT_EQ(f.fontSpec(kNdInfoSlots.font(kNdInfoGS)).face, L"Courier");
 
     Loaded given("HeadingRangeFont=Serif\n");
     EXPECT_EQ(given.nd.fonts().fontSpec(kNdFontArcRange).face, L"Serif");

@@ -141,9 +141,9 @@ TEST(PfdSettings, DefaultsTakenFromOtherSlotsAndFields) {
     EXPECT_EQ(st.pen(kStyleApArmed), nullptr);
     EXPECT_TRUE(st.isTransparent(kStyleBankPointer));
     EXPECT_FALSE(st.isTransparent(kStyleApEngaged));
-    EXPECT_EQ(st.style(infoStyle(kInfoFD)).configuredColor, 0x0000FFu);
-    EXPECT_EQ(st.style(infoStyle(kInfoBaro)).configuredColor, 0x0096FFu);
-    EXPECT_EQ(st.style(infoStyle(kInfoTAS)).configuredColor, 0x00FF00u);
+    EXPECT_EQ(st.style(kPfdInfoSlots.style(kInfoFD)).configuredColor, 0x0000FFu);
+    EXPECT_EQ(st.style(kPfdInfoSlots.style(kInfoBaro)).configuredColor, 0x0096FFu);
+    EXPECT_EQ(st.style(kPfdInfoSlots.style(kInfoTAS)).configuredColor, 0x00FF00u);
 
     const FontTable& f = l.pfd.fonts();
     EXPECT_EQ(f.fontSpec(kFontSpeedRolling).face, L"Sans");
