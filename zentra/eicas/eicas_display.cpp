@@ -12,10 +12,8 @@
 
 namespace zentra {
 
-EicasDisplay::EicasDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayType::Eicas) {
-    styles_.reset(kEicasStyleSlots);
-    fonts_.reset(kEicasFontSlots);
-}
+EicasDisplay::EicasDisplay(host::GaugeHeader* header)
+    : InstrumentDisplay(header, DisplayType::Eicas, kEicasStyleSlots, kEicasFontSlots) {}
 
 void EicasDisplay::loadSettings(const char* file) {
     DisplayBase::loadSettings(file);
