@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "nd_fixture.h"
+#include "tests/support/expect_rect.h"
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/named_values.h"
 #include "zentra/nd/nd_slots.h"
@@ -12,6 +13,7 @@ namespace {
 
 using nd_test::ndSection;
 using test_support::ConfigFile;
+using test_support::expectRect;
 
 struct Loaded {
     explicit Loaded(const std::string& keys) : file(ndSection(keys)) {
@@ -20,13 +22,6 @@ struct Loaded {
     ConfigFile file;
     NdDisplay nd{nullptr};
 };
-
-void expectBox(const ConfigBox& b, float x, float y, float w, float h) {
-    EXPECT_FLOAT_EQ(b.x, x);
-    EXPECT_FLOAT_EQ(b.y, y);
-    EXPECT_FLOAT_EQ(b.width, w);
-    EXPECT_FLOAT_EQ(b.height, h);
-}
 
 TEST(NdSettings, NoSectionGivesArcAtFortyWithTheDefaultCompass) {
     ConfigFile file("[PFD]\nSizeX=1000\n");
@@ -40,7 +35,7 @@ TEST(NdSettings, NoSectionGivesArcAtFortyWithTheDefaultCompass) {
         EXPECT_FLOAT_EQ(g.radius, 300);
         EXPECT_FLOAT_EQ(g.center.x, 500);
         EXPECT_FLOAT_EQ(g.center.y, 1000);
-        expectBox(g.windowBox, 450, 650, 100, 50);
+        expectRect(g.windowBox, 450, 650, 100, 50);
         EXPECT_EQ(g.rings, 2);
         EXPECT_TRUE(g.clipZone.empty());
     }
