@@ -38,6 +38,9 @@ RULES = {
     "pellix": ["host", "platform", "sound"],
     # A module's art program draws with the art kit at build time.
     "pellix/art": ["tools/art", "pellix"],
+    # The systems gauges module and its art program.
+    "orvane": ["host", "platform", "sound"],
+    "orvane/art": ["tools/art", "orvane"],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
