@@ -15,12 +15,12 @@ namespace {
 using namespace simhost;
 
 const char* kPanel =
-    "[Window00]\nsize=700,260\n"
-    "gauge00=orvane!DED, 10, 10\n"
-    "gauge01=orvane!Control Panel, 10, 80\n"
-    "gauge02=orvane!Button Bar, 180, 10\n"
-    "gauge03=orvane!Left EFIS, 180, 60\n"
-    "gauge04=orvane!Right EFIS, 340, 60\n"
+    "[Window00]\nsize=461,184\n"
+    "gauge00=orvane!Left EFIS, 0, 0\n"
+    "gauge01=orvane!Right EFIS, 152, 0\n"
+    "gauge02=orvane!DED, 304, 0\n"
+    "gauge03=orvane!Control Panel, 304, 55\n"
+    "gauge04=orvane!Button Bar, 0, 147\n"
     "[Window01]\nident=10200\nsize=10,10\nvisible=1\n"
     "[Window02]\nident=10201\nsize=10,10\nvisible=1\n";
 

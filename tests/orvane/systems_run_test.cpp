@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orvane/orvane_layout.h"
+#include "simhost/compositor.h"
 #include "tests/orvane/orvane_run.h"
 
 namespace orvane_test {
@@ -159,6 +160,31 @@ TEST(ButtonBar, AirToGroundTogglesItsWindow) {
     }
     EXPECT_EQ(shown, (std::vector<int64_t>{1, 0, 1}));
     EXPECT_TRUE(run.keyEvents().empty());
+}
+
+// The DED's columns start at their fields' left edges (the host centres
+// other text fields in their boxes): the tag from x 10, the label from 50,
+// the value from 90, on the see-through background.
+TEST(DedTexts, ColumnsStartAtTheirFieldsLeftEdges) {
+    OrvaneRun run("duration 1\n0 set com1_frequency 118.72\n");
+    run.stepTo(1);
+    const simhost::WindowPicture pic = simhost::composeWindow(run.sim().windows()[0]);
+    auto greenIn = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 10; y < 22; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t p = pic.pixels[size_t(y) * pic.width + x];
+                n += ((p >> 8) & 255) > 128 && ((p >> 16) & 255) < 64;
+            }
+        return n;
+    };
+    EXPECT_EQ(greenIn(0, 10), 0);
+    EXPECT_GT(greenIn(10, 16), 0);  // "COM"
+    EXPECT_EQ(greenIn(36, 50), 0);  // after it
+    EXPECT_GT(greenIn(50, 56), 0);  // "VHF1"
+    EXPECT_EQ(greenIn(80, 90), 0);
+    EXPECT_GT(greenIn(90, 96), 0);    // "118.725"
+    EXPECT_EQ(greenIn(140, 148), 0);  // ends well inside the gauge
 }
 
 // Every key cap and button lies under its mouse area: light legend ink
