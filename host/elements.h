@@ -112,6 +112,10 @@ struct Icon {
 
 using StringCallback = const char* (*)(ElementHeader* element);
 
+// Where the host puts a string field's text in its box (the element's text
+// flags): centred, or from the box's left edge, centred in height.
+enum class TextAlign : int32_t { Centre = 0, Left = 1 };
+
 struct StringField {
     ElementHeader header{};
     Box box{};  // position and size on the gauge
@@ -125,6 +129,7 @@ struct StringField {
     ModuleVar source{};
     StringCallback callback = nullptr;
     ModuleVar source2{};  // a second variable the host refreshes before the callback
+    TextAlign align = TextAlign::Centre;
 };
 
 }  // namespace host

@@ -1,13 +1,12 @@
 #pragma once
-// The module's way to the host: the function table the host wrote into
-// ImportTable (defined in host_link.cpp), and host variables by token.
-#include "host/panels.h"
+// The module's way to the host (host/module_link.h), and the host variables
+// it reads by token.
+#include "host/module_link.h"
 
 namespace pellix {
 
-host::PanelsTable* panels();
-// The number value of a host variable; 0 without a host.
-double lookupNumber(int token);
+using module_link::lookupNumber;
+using module_link::panels;
 
 inline constexpr int kTokenSimTime = 604;
 inline constexpr int kTokenOnGround = 60;

@@ -1,4 +1,4 @@
-// The module's border: Linkage, and ImportTable (host_link.cpp).
+// The module's border: Linkage, and ImportTable (host/module_link.cpp).
 #include "host/gauge_header.h"
 #include "pellix/probe_gauge.h"
 #include "pellix/switch_gauges.h"

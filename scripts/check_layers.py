@@ -40,6 +40,9 @@ RULES = {
     "pellix/art": ["tools/art", "pellix"],
     "analog": ["host", "platform"],
     "analog/art": ["tools/art", "analog"],
+    # The systems gauges module and its art program.
+    "orvane": ["host", "platform", "sound"],
+    "orvane/art": ["tools/art", "orvane"],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")

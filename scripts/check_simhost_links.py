@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 # Every module's namespace and the exports of a module's border.
-MODULE_NAMESPACES = ("zentra", "orvane", "analog", "pellix", "sound")
+MODULE_NAMESPACES = ("zentra", "orvane", "analog", "pellix", "sound", "module_link")
 MODULE_EXPORTS = ("Linkage", "ImportTable", "ParseNow")
 
 MODULE_LIBRARY = re.compile(r"^(%s)(_\w+)?$" % "|".join(MODULE_NAMESPACES))

@@ -62,6 +62,8 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
     Scenario scenario = o.scenarioFile.empty()
                             ? parseScenario(defaultScenarioText(), kDefaultScenarioName)
                             : readScenarioFile(o.scenarioFile);
+    // The built-in scenario also serves panels of one display or two.
+    if (o.scenarioFile.empty()) scenario.leavesOutAbsentTargets = true;
     const double duration = scenario.duration;
 
     RunSettings settings;

@@ -71,6 +71,10 @@ struct Scenario {
     bool publishSharedData = true;
     bool publishGps = true;
     bool publishRadar = true;
+    // Written for one panel (the built-in scenario for the default panel):
+    // flown on another, its window and mouse events for windows and gauges
+    // that panel lacks are left out instead of refused.
+    bool leavesOutAbsentTargets = false;
 };
 
 // The panel lighting channel (0 day, 2 dusk, 4 night), read by the

@@ -141,14 +141,18 @@ void Simulator::resolveEvents() {
     for (const ScenarioEvent& e : scenario_.events) {
         ResolvedEvent r;
         auto fail = [&](const std::string& problem) {
-            throw HostError(scenario_.file, e.line, problem);
+            if (!scenario_.leavesOutAbsentTargets) throw HostError(scenario_.file, e.line, problem);
+            r.leftOut = true;
         };
         switch (e.kind) {
             case EventKind::Open:
             case EventKind::Close:
             case EventKind::Toggle:
                 r.window = findWindow(e.window);
-                if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
+                if (!r.window) {
+                    fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
+                    break;
+                }
                 if (r.window->layout.isVc) {
                     fail("[" + r.window->layout.section +
                          "] shows in view mode 2; it is not opened");
@@ -158,7 +162,10 @@ void Simulator::resolveEvents() {
             case EventKind::Wheel:
             case EventKind::Resize: {
                 r.window = findWindow(e.window);
-                if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
+                if (!r.window) {
+                    fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
+                    break;
+                }
                 const std::string ref = lowerCase(e.gauge);
                 for (GaugeInstance* g : r.window->gauges) {
                     const GaugePlacement& p = g->placement();
@@ -189,7 +196,8 @@ void Simulator::advance(int64_t frame) {
     applyTracks();
     const double due = time_ + 1e-9;
     while (nextEvent_ < scenario_.events.size() && scenario_.events[nextEvent_].time <= due) {
-        applyEvent(scenario_.events[nextEvent_], resolved_[nextEvent_]);
+        if (!resolved_[nextEvent_].leftOut)
+            applyEvent(scenario_.events[nextEvent_], resolved_[nextEvent_]);
         ++nextEvent_;
     }
     repeatHeldClicks();

@@ -133,6 +133,7 @@ class Simulator {
     struct ResolvedEvent {
         PanelWindow* window = nullptr;
         GaugeInstance* gauge = nullptr;
+        bool leftOut = false;  // its window or gauge is not on this panel
     };
     void placeGauges();
     void resolveEvents();

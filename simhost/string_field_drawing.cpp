@@ -31,8 +31,8 @@ std::wstring widen(const std::string& text) {
 }  // namespace
 
 // The callback's text, cut to the field's character count, centred in the
-// box on its background colour; a black background of a field that asks for
-// transparency is not drawn. The font's em size fills 3/4 of the box height,
+// box (or from its left edge, as the field asks) on its background colour; a black background of a
+// field that asks for transparency is not drawn. The font's em size fills 3/4 of the box height,
 // less when the character count of '0's would not fit the box's width.
 void drawStringField(ElementPaint& paint, const ElementState& st) {
     const auto* f = reinterpret_cast<const host::StringField*>(st.element);
@@ -60,6 +60,10 @@ void drawStringField(ElementPaint& paint, const ElementState& st) {
     gfx::StringFormat centred;
     centred.setAlignment(gfx::StringAlignment::Center);
     centred.setLineAlignment(gfx::StringAlignment::Center);
+    gfx::StringFormat placed;
+    placed.setAlignment(f->align == host::TextAlign::Left ? gfx::StringAlignment::Near
+                                                          : gfx::StringAlignment::Center);
+    placed.setLineAlignment(gfx::StringAlignment::Center);
     if (f->charCount > 0) {
         const std::wstring zeros(static_cast<size_t>(f->charCount), L'0');
         gfx::RectF need;
@@ -73,7 +77,7 @@ void drawStringField(ElementPaint& paint, const ElementState& st) {
     const gfx::Font font(family, size, style, gfx::Unit::Pixel);
     gfx::SolidBrush fore(colourOf(f->foreColor, brightness));
     const std::wstring wide = widen(text);
-    g.drawString(wide.c_str(), static_cast<int>(wide.size()), &font, rect, &centred, &fore);
+    g.drawString(wide.c_str(), static_cast<int>(wide.size()), &font, rect, &placed, &fore);
 }
 
 }  // namespace simhost

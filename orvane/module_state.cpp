@@ -1,0 +1,10 @@
+#include "orvane/module_state.h"
+
+namespace orvane {
+
+ModuleState& moduleState() {
+    static ModuleState state;
+    return state;
+}
+
+}  // namespace orvane
