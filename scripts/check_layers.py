@@ -33,6 +33,8 @@ RULES = {
     **{folder: ZENTRA_INSTRUMENT for folder in INSTRUMENTS},
     "zentra/module": ZENTRA_INSTRUMENT + INSTRUMENTS,
     "simhost": ["host", "platform"],
+    # orvane's voice warnings play through the sound layer.
+    "orvane/voice": ["host", "platform", "sound"],
     # The sound layer is built into each module that plays sounds.
     "sound": ["host", "platform"],
     "pellix": ["host", "platform", "sound"],
