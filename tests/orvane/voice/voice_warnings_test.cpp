@@ -9,7 +9,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/outputs.h"
 #include "platform/win32/window_lookup.h"
-#include "tests/orvane/voice/voice_module.h"
+#include "tests/support/voice_module.h"
 #include "tests/support/wave_audio.h"
 
 namespace {
@@ -86,7 +86,7 @@ class VoiceWarningsTest : public ::testing::Test {
         return r;
     }
 
-    test_support::VoiceModule module_;
+    test_support::VoiceModule module_{TEST_SOURCE_DIR};
     std::vector<Heard> heard_;
 };
 

@@ -4,6 +4,7 @@
 // resources are, with single samples replaceable or left out.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/win32/resources.h"
@@ -12,8 +13,8 @@ namespace test_support {
 
 class VoiceModule {
   public:
-    // Reads assets/orvane/resources.txt and the files it lists.
-    VoiceModule();
+    // Reads `repo`/assets/orvane/resources.txt and the files it lists.
+    explicit VoiceModule(const std::string& repo);
     ~VoiceModule();
     VoiceModule(const VoiceModule&) = delete;
     VoiceModule& operator=(const VoiceModule&) = delete;

@@ -1,4 +1,4 @@
-#include "tests/orvane/voice/voice_module.h"
+#include "tests/support/voice_module.h"
 
 #include <fstream>
 #include <sstream>
@@ -11,18 +11,18 @@ namespace test_support {
 namespace {
 const int kModuleTag = 0;
 const void* const kModule = &kModuleTag;  // stands for the module's load base
-const std::string kAssets = std::string(TEST_SOURCE_DIR) + "/assets/orvane/";
 }  // namespace
 
-VoiceModule::VoiceModule() {
-    std::ifstream list(kAssets + "resources.txt");
+VoiceModule::VoiceModule(const std::string& repo) {
+    const std::string assets = repo + "/assets/orvane/";
+    std::ifstream list(assets + "resources.txt");
     std::string line;
     while (std::getline(list, line)) {
         std::istringstream fields(line);
         int id = 0;
         std::string type, file;
         if (line.empty() || line[0] == '#' || !(fields >> id >> type >> file)) continue;
-        const std::string bytes = readFile(kAssets + file);
+        const std::string bytes = readFile(assets + file);
         bytes_[id].assign(bytes.begin(), bytes.end());
     }
 }
