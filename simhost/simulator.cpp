@@ -158,6 +158,7 @@ void Simulator::resolveEvents() {
             case EventKind::Wheel:
             case EventKind::Resize: {
                 r.window = findWindow(e.window);
+                if (!r.window && e.optional) break;
                 if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
                 const std::string ref = lowerCase(e.gauge);
                 for (GaugeInstance* g : r.window->gauges) {
@@ -167,7 +168,7 @@ void Simulator::resolveEvents() {
                         break;
                     }
                 }
-                if (!r.gauge)
+                if (!r.gauge && !e.optional)
                     fail("no gauge " + inQuotes(e.gauge) + " on [" + r.window->layout.section +
                          "]");
                 break;
@@ -341,6 +342,11 @@ void Simulator::applyEvent(const ScenarioEvent& e, const ResolvedEvent& r) {
                                    : e.up ? host::kMouseWheelUp
                                           : host::kMouseWheelDown;
             const int steps = click ? 1 : e.steps;
+            if (!r.gauge) {
+                log("click", flags, steps,
+                    e.window + " " + e.gauge + " (not on this panel, skipped)");
+                break;
+            }
             std::string detail = r.gauge->label() + " at x=" + std::to_string(e.x) +
                                  " y=" + std::to_string(e.y) + " " + mouseFlagNames(flags);
             // Judged before the click: a click may well close its own window.
