@@ -5,6 +5,16 @@
 namespace orvane {
 
 namespace {
+// Host variable tokens; private, so they stay clear of the module's own names.
+constexpr int kTokenSimTime = 604;
+constexpr int kTokenHeightAboveGround = 614;  // metres
+constexpr int kTokenVerticalSpeed = 65;
+constexpr int kTokenGearNose = 332;
+constexpr int kTokenGearLeft = 333;
+constexpr int kTokenGearRight = 334;
+constexpr int kTokenStallWarning = 67;
+constexpr int kTokenLowValue = 791;
+
 constexpr double kFeetPerMetre = 3.2808;
 constexpr double kVerticalSpeedToFps = 0.01281578125;
 constexpr double kGearUp = 0.0;

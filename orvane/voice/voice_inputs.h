@@ -14,16 +14,8 @@ struct VoiceInputs {
     double simTime = 0.0;   // seconds
 };
 
-inline constexpr int kTokenSimTime = 604;
-inline constexpr int kTokenHeightAboveGround = 614;  // metres
-inline constexpr int kTokenVerticalSpeed = 65;
-inline constexpr int kTokenGearNose = 332;
-inline constexpr int kTokenGearLeft = 333;
-inline constexpr int kTokenGearRight = 334;
-inline constexpr int kTokenStallWarning = 67;
-inline constexpr int kTokenLowValue = 791;
-
-// Reads every input through `lookup` (a host variable's number by token).
+// Reads every input through `lookup` (a host variable's number by token):
+// 614 height (m), 65 vertical speed, 332-334 gear legs, 67 stall, 791, 604.
 VoiceInputs readVoiceInputs(double (*lookup)(int token));
 
 }  // namespace orvane
