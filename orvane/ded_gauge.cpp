@@ -11,6 +11,8 @@
 #include "orvane/named_value.h"
 #include "orvane/orvane_layout.h"
 #include "orvane/radar_texts.h"
+#include "orvane/voice/voice_warnings.h"
+#include "platform/win32/resources.h"
 
 namespace orvane {
 namespace {
@@ -18,6 +20,9 @@ namespace {
 NamedValue gTargetDistance{host::kRadarTargetDistanceName};
 NamedValue gTargetSpeed{host::kRadarTargetSpeedName};
 NamedValue gTargetAltitude{host::kRadarTargetAltitudeName};
+
+// Loads its sounds from this module's resources at its first run.
+VoiceWarnings gVoices{platform::win32::moduleOf(&gTargetDistance)};
 
 const host::StringField& field(host::ElementHeader* e) {
     return *reinterpret_cast<const host::StringField*>(e);
@@ -163,7 +168,7 @@ void dedService(host::GaugeHeader*, int32_t, uintptr_t) {
     const double now = lookupNumber(kTokenSimTime);
     if (now == s.dedSimTime) return;
     refreshFrequencyTexts(s);
-    // Voice warnings run here.
+    gVoices.run(readVoiceInputs(lookupNumber));
     s.dedSimTime = now;
 }
 

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/win32/window_lookup.h"
+#include "sound/main_window_device.h"
 
 namespace pellix {
-
-namespace {
-constexpr const char* kMainWindowClass = "FS98MAIN";
-}
 
 int32_t volumeForLevel(int level) {
     if (level <= 0) return -9600;
@@ -16,8 +12,7 @@ int32_t volumeForLevel(int level) {
 }
 
 ToneSet::ToneSet(platform::win32::ModuleHandle module) {
-    device_.create(platform::win32::findWindow(kMainWindowClass), sound::kCooperationPriority);
-    device_.setPrimaryFormat(1, 8000, 8);
+    sound::openOnMainWindow(device_);
     for (int i = 0; i < kToneCount; ++i) {
         device_.createClip(&clips_[static_cast<size_t>(i)], kFirstToneResource + i, module,
                            sound::kClipVolumeControl, 1);

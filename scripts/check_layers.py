@@ -33,6 +33,8 @@ RULES = {
     **{folder: ZENTRA_INSTRUMENT for folder in INSTRUMENTS},
     "zentra/module": ZENTRA_INSTRUMENT + INSTRUMENTS,
     "simhost": ["host", "platform"],
+    # orvane's voice warnings play through the sound layer.
+    "orvane/voice": ["host", "platform", "sound"],
     # The sound layer is built into each module that plays sounds.
     "sound": ["host", "platform"],
     "pellix": ["host", "platform", "sound"],
@@ -41,7 +43,7 @@ RULES = {
     "analog": ["host", "platform"],
     "analog/art": ["tools/art", "analog"],
     # The systems gauges module and its art program.
-    "orvane": ["host", "platform", "sound"],
+    "orvane": ["host", "platform", "sound", "orvane/voice"],
     "orvane/art": ["tools/art", "orvane"],
 }
 

@@ -235,15 +235,19 @@ class Parser {
             e.value = integer(2, "view mode", 0, 1000);
             addEvent(e);
         } else if (cmd == "click") {
-            if (words_.size() != 6 && (words_.size() != 8 || words_[6] != "hold")) {
-                fail("expected: TIME click WINDOW GAUGE X Y [hold SECONDS]");
+            // A trailing "optional" lets a scenario for any panel click a
+            // gauge that only some panels have.
+            e.optional = words_.size() > 6 && words_.back() == "optional";
+            const size_t n = words_.size() - (e.optional ? 1 : 0);
+            if (n != 6 && (n != 8 || words_[6] != "hold")) {
+                fail("expected: TIME click WINDOW GAUGE X Y [hold SECONDS] [optional]");
             }
             e.kind = EventKind::Click;
             e.window = words_[2];
             e.gauge = words_[3];
             e.x = integer(4, "x", -100000, 100000);
             e.y = integer(5, "y", -100000, 100000);
-            if (words_.size() == 8) {
+            if (n == 8) {
                 e.hold = number(7, "hold time");
                 if (!(e.hold > 0.0 && e.hold <= 86400.0)) {
                     fail("bad hold time " + inQuotes(words_[7]) + " (above 0, at most 86400)");

@@ -47,6 +47,7 @@ struct ScenarioEvent {
     bool up = true;             // wheel direction
     int steps = 1;              // wheel steps
     double hold = 0.0;          // click: seconds the button stays down
+    bool optional = false;      // click: skipped on a panel without the window or gauge
     int width = 0, height = 0;  // resize: the gauge's new size in window pixels
 };
 

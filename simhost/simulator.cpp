@@ -141,7 +141,9 @@ void Simulator::resolveEvents() {
     for (const ScenarioEvent& e : scenario_.events) {
         ResolvedEvent r;
         auto fail = [&](const std::string& problem) {
-            if (!scenario_.leavesOutAbsentTargets) throw HostError(scenario_.file, e.line, problem);
+            // The built-in scenario flies any panel, and so does an event marked optional.
+            if (!scenario_.leavesOutAbsentTargets && !e.optional)
+                throw HostError(scenario_.file, e.line, problem);
             r.leftOut = true;
         };
         switch (e.kind) {

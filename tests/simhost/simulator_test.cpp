@@ -154,6 +154,24 @@ TEST(Simulator, MouseEventsReachTheMouseAreas) {
     EXPECT_EQ(logged, expected);
 }
 
+TEST(Simulator, AnOptionalClickIsSkippedOnAPanelWithoutItsWindowOrGauge) {
+    HostRun r(kPanel,
+              "duration 1\n"
+              "0.2 click 0 pellix!Probe 1 1 optional\n"
+              "0.3 click 333 gauge00 30 20 optional\n"
+              "0.4 click 0 gauge00 30 20 hold 0.1 optional\n");
+    r.all();
+    std::vector<std::string> logged;
+    for (const LoggedEvent* e : r.events("click")) logged.push_back(e->detail);
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "0 pellix!Probe (not on this panel, skipped)",
+                          "333 gauge00 (not on this panel, skipped)",
+                          "Window00/gauge00 fixture_gauges!Test Gauge at x=30 y=20 left_single: "
+                          "event 70100 (parameter 30020)"}));
+    // Without the word, a missing gauge is still a mistake in the scenario.
+    EXPECT_THROW(HostRun(kPanel, "0.2 click 0 pellix!Probe 1 1\n"), HostError);
+}
+
 TEST(Simulator, HostOperationsAnswerFromTheScenario) {
     const std::string scenario = std::string(
                                      "duration 1\n"
