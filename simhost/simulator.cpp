@@ -138,48 +138,50 @@ PanelWindow* Simulator::findWindow(const std::string& ref) {
 }
 
 void Simulator::resolveEvents() {
-    for (const ScenarioEvent& e : scenario_.events) {
-        ResolvedEvent r;
-        auto fail = [&](const std::string& problem) {
-            throw HostError(scenario_.file, e.line, problem);
-        };
-        switch (e.kind) {
-            case EventKind::Open:
-            case EventKind::Close:
-            case EventKind::Toggle:
-                r.window = findWindow(e.window);
-                if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
-                if (r.window->layout.isVc) {
-                    fail("[" + r.window->layout.section +
-                         "] shows in view mode 2; it is not opened");
-                }
-                break;
-            case EventKind::Click:
-            case EventKind::Wheel:
-            case EventKind::Resize: {
-                r.window = findWindow(e.window);
-                if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
-                const std::string ref = lowerCase(e.gauge);
-                for (GaugeInstance* g : r.window->gauges) {
-                    const GaugePlacement& p = g->placement();
-                    if (lowerCase(p.key) == ref || lowerCase(p.module + "!" + p.gauge) == ref) {
-                        r.gauge = g;
-                        break;
-                    }
-                }
-                if (!r.gauge)
-                    fail("no gauge " + inQuotes(e.gauge) + " on [" + r.window->layout.section +
-                         "]");
-                break;
+    for (const ScenarioEvent& e : scenario_.events) resolved_.push_back(resolve(e, scenario_.file));
+}
+
+void Simulator::queueLiveEvent(const ScenarioEvent& e) {
+    liveEvents_.emplace_back(e, resolve(e, "live view"));
+}
+
+Simulator::ResolvedEvent Simulator::resolve(const ScenarioEvent& e, const std::string& file) {
+    ResolvedEvent r;
+    auto fail = [&](const std::string& problem) { throw HostError(file, e.line, problem); };
+    switch (e.kind) {
+        case EventKind::Open:
+        case EventKind::Close:
+        case EventKind::Toggle:
+            r.window = findWindow(e.window);
+            if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
+            if (r.window->layout.isVc) {
+                fail("[" + r.window->layout.section + "] shows in view mode 2; it is not opened");
             }
-            case EventKind::NextWaypoint:
-                if (scenario_.waypoints.empty()) fail("next_waypoint without any waypoint");
-                break;
-            default:
-                break;
+            break;
+        case EventKind::Click:
+        case EventKind::Wheel:
+        case EventKind::Resize: {
+            r.window = findWindow(e.window);
+            if (!r.window) fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
+            const std::string ref = lowerCase(e.gauge);
+            for (GaugeInstance* g : r.window->gauges) {
+                const GaugePlacement& p = g->placement();
+                if (lowerCase(p.key) == ref || lowerCase(p.module + "!" + p.gauge) == ref) {
+                    r.gauge = g;
+                    break;
+                }
+            }
+            if (!r.gauge)
+                fail("no gauge " + inQuotes(e.gauge) + " on [" + r.window->layout.section + "]");
+            break;
         }
-        resolved_.push_back(r);
+        case EventKind::NextWaypoint:
+            if (scenario_.waypoints.empty()) fail("next_waypoint without any waypoint");
+            break;
+        default:
+            break;
     }
+    return r;
 }
 
 void Simulator::advance(int64_t frame) {
@@ -192,6 +194,9 @@ void Simulator::advance(int64_t frame) {
         applyEvent(scenario_.events[nextEvent_], resolved_[nextEvent_]);
         ++nextEvent_;
     }
+    std::vector<std::pair<ScenarioEvent, ResolvedEvent>> live;
+    live.swap(liveEvents_);
+    for (const auto& [e, r] : live) applyEvent(e, r);
     repeatHeldClicks();
 }
 
