@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -320,19 +321,30 @@ class LiveView {
     std::optional<int> pendingView_;
 };
 
-// The frame times of an unpaced view, for the report.
-void reportFrameTimes(std::vector<double> ms, double rate, std::ostream& report) {
-    if (ms.empty()) return;
-    double sum = 0;
-    for (double m : ms) sum += m;
-    const double mean = sum / ms.size();
-    std::sort(ms.begin(), ms.end());
-    const double p95 = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-    char line[256];
+// Wall and processor milliseconds of the frames of an unpaced view.
+struct FrameTimes {
+    std::vector<double> wall, cpu;
+};
+
+double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// The processor time counts every thread of the process: on a busy machine
+// the wall time is the processor's share, the processor time the work.
+void reportFrameTimes(FrameTimes t, double rate, std::ostream& report) {
+    if (t.wall.empty()) return;
+    double wallSum = 0, cpuSum = 0;
+    for (double m : t.wall) wallSum += m;
+    for (double m : t.cpu) cpuSum += m;
+    const double mean = wallSum / t.wall.size();
+    std::sort(t.wall.begin(), t.wall.end());
+    const double p95 = t.wall[std::min(t.wall.size() - 1, t.wall.size() * 95 / 100)];
+    char line[320];
     std::snprintf(line, sizeof line,
                   "simhost view: %zu frames, %.1f ms a frame on average (%.1f per second), "
-                  "95%% within %.1f ms, slowest %.1f ms; %g per second needs %.1f ms\n",
-                  ms.size(), mean, 1000.0 / mean, p95, ms.back(), rate, 1000.0 / rate);
+                  "95%% within %.1f ms, slowest %.1f ms, %.1f ms of processor time a frame; "
+                  "%g per second needs %.1f ms\n",
+                  t.wall.size(), mean, 1000.0 / mean, p95, t.wall.back(), cpuSum / t.cpu.size(),
+                  rate, 1000.0 / rate);
     report << line;
 }
 
@@ -352,7 +364,7 @@ int runLiveView(const RunOptions& o, std::ostream& report, std::ostream& warning
     LiveSound sound(warnings);
     FrameLoop loop(sim);
     loop.start();
-    std::vector<double> frameMs;
+    FrameTimes times;
     int64_t next = 0;
     while (!view.quit()) {
         view.takeInput();
@@ -360,6 +372,7 @@ int runLiveView(const RunOptions& o, std::ostream& report, std::ostream& warning
         const int64_t due = view.dueFrame(next);
         if (due >= next) {
             const double started = wallSeconds();
+            const double startedCpu = cpuSeconds();
             for (int64_t n = 0; n < kMaxFramesPerShow && next <= due; ++n, ++next) {
                 pa::advanceTo(sim.timeOfFrame(next));
                 loop.step(next);
@@ -370,7 +383,8 @@ int runLiveView(const RunOptions& o, std::ostream& report, std::ostream& warning
             if (probe) probe->shown(sim, view.frame(next - 1));
             view.present();
             if (o.viewFrames > 0) {
-                frameMs.push_back((wallSeconds() - started) * 1000.0);
+                times.wall.push_back((wallSeconds() - started) * 1000.0);
+                times.cpu.push_back((cpuSeconds() - startedCpu) * 1000.0);
                 if (next >= o.viewFrames) break;
             }
         }
@@ -378,7 +392,7 @@ int runLiveView(const RunOptions& o, std::ostream& report, std::ostream& warning
     }
     loop.finish();
     if (!o.eventsFile.empty()) sim.eventLog().write(o.eventsFile);
-    reportFrameTimes(std::move(frameMs), sim.rate(), report);
+    reportFrameTimes(std::move(times), sim.rate(), report);
     return 0;
 }
 

@@ -247,7 +247,7 @@ TEST_F(LiveView, TheWindowShowsWhatTheOfflineRunDraws) {
     std::vector<uint32_t> px;
     int w = 0, h = 0;
     for (const auto& f : fs::directory_iterator(dir_ / "out")) {
-        if (f.path().filename().string().rfind("Window00", 0) == 0) {
+        if (f.path().filename().string().rfind("window00-", 0) == 0) {
             ASSERT_TRUE(decodePng(test_support::readFile(f.path().string()), px, w, h));
         }
     }
