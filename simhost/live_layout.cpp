@@ -1,5 +1,6 @@
 #include "simhost/live_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "simhost/host_error.h"
@@ -68,7 +69,17 @@ std::vector<PlacedWindow> cockpitLayout(const std::vector<PanelWindow>& windows,
         const auto height = packRows(windows, screens, scale, canvasWidth, nullptr);
         if (height && *height <= canvasHeight) break;
     }
-    packRows(windows, screens, scale, canvasWidth, &out);
+    const int height = packRows(windows, screens, scale, canvasWidth, &out).value_or(0);
+    // The screens sit in the middle of the canvas.
+    int width = 0;
+    for (const PlacedWindow& p : out) {
+        width = std::max(
+            width, p.x + static_cast<int>(std::floor(windows[p.window].layout.width * p.scale)));
+    }
+    for (PlacedWindow& p : out) {
+        p.x += std::max(0, (canvasWidth - width) / 2);
+        p.y += std::max(0, (canvasHeight - height) / 2);
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -319,9 +320,12 @@ TEST_F(LiveView, KeysOpenPopupsSwitchTheViewAndTurnTheNdSelectors) {
         ndMode[4] = shared(sim, "nd_mode");
         ndRange[4] = shared(sim, "nd_range");
         EXPECT_EQ(sim.viewMode(), kVirtualCockpitView);
-        // The virtual cockpit's screen, not the main panel, at the window's corner.
+        // The virtual cockpit's screen in the middle of the window, not the main panel.
         EXPECT_FALSE(sim.windows()[0].shown);
-        EXPECT_NE(f.screenshot.pixels[0], 0xFF0A141Eu);
+        EXPECT_EQ(f.screenshot.pixels[0], 0xFF000000u);
+        const uint32_t middle = f.screenshot.pixels[75 * 200 + 100];
+        EXPECT_NE(middle, 0xFF000000u);
+        EXPECT_NE(middle, 0xFF0A141Eu);
         ScriptedProbe::key(f.cockpitWindowId, SDLK_v);
     };
     probe.steps[5] = [&](Simulator& sim, const LiveFrame&) {
@@ -340,6 +344,25 @@ TEST_F(LiveView, KeysOpenPopupsSwitchTheViewAndTurnTheNdSelectors) {
     EXPECT_NE(log.find("window_open,10104"), std::string::npos) << log;
     EXPECT_NE(log.find("window_close,10104"), std::string::npos) << log;
     EXPECT_NE(log.find("view,2"), std::string::npos) << log;
+}
+
+TEST_F(LiveView, TheCommandFliesFramesOrSaysWhyItCannotOpenAWindow) {
+    const std::string base = std::string(SIMHOST_EXE) + " view --modules " + GAUGE_MODULE_DIR +
+                             " --panel " + write("p.ini", kPanel).string() + " --scenario " +
+                             write("s.scn", "duration 1\n").string();
+    const auto run = [&](const std::string& env, const std::string& args) {
+        const std::string cmd = env + " " + base + " " + args + " >" + (dir_ / "out.txt").string() +
+                                " 2>" + (dir_ / "err.txt").string();
+        const int raw = std::system(cmd.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    ASSERT_EQ(run("", "--frames 3"), 0);
+    EXPECT_EQ(
+        test_support::readFile((dir_ / "out.txt").string()).rfind("simhost view: 3 frames", 0), 0u);
+    EXPECT_EQ(run("env -u DISPLAY SDL_VIDEODRIVER=x11", "--frames 3"), 2);
+    const std::string err = test_support::readFile((dir_ / "err.txt").string());
+    EXPECT_EQ(err.rfind("simhost view: cannot open a window: ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
 }
 
 }  // namespace
