@@ -21,7 +21,8 @@ struct OptionSpec {
     const char* value;  // null: a switch without a value
     const char* help;
     std::function<void(RunOptions&, const std::string&)> apply;
-    int commands = kForRun;  // the commands that take it
+    int commands = kForRun;          // the commands that take it
+    const char* viewHelp = nullptr;  // simhost view's meaning, when it differs
 };
 
 [[noreturn]] void bad(const std::string& option, const std::string& problem) {
@@ -82,7 +83,8 @@ const std::vector<OptionSpec>& options() {
              o.everySeconds = *t;
          }},
         {"--events", "FILE", "event log, CSV (default: DIR/events.csv)",
-         [](RunOptions& o, const std::string& v) { o.eventsFile = v; }, kForBoth},
+         [](RunOptions& o, const std::string& v) { o.eventsFile = v; }, kForBoth,
+         "event log, CSV, written when the view ends (default: none)"},
         {"--modules", "DIR", "folder of the gauge modules (default: modules beside simhost)",
          [](RunOptions& o, const std::string& v) { o.modulesDir = v; }, kForBoth},
         {"--data", "DIR",
@@ -137,7 +139,7 @@ std::string optionsHelp(int command) {
             head.resize(24, ' ');
         else
             head += "\n" + std::string(24, ' ');
-        out += head + s.help + "\n";
+        out += head + (command == kForView && s.viewHelp ? s.viewHelp : s.help) + "\n";
     }
     return out;
 }
@@ -233,12 +235,12 @@ std::string helpText() {
 std::string viewHelpText() {
     return "usage: simhost view [OPTIONS]\n"
            "\n"
-           "Flies the scenario live in a window of the panel's main window, at the\n"
-           "clock's pace, with the mix's sound on the sound device. When the scenario\n"
-           "ends its last values hold and the gauges go on. Mouse clicks and wheel\n"
-           "steps go to the gauges' mouse areas as a scenario's clicks do; the popup\n"
-           "windows open as windows of their own. Without options it flies the default\n"
-           "panel and scenario.\n"
+           "Flies the scenario live: the panel's main window in a window on the screen\n"
+           "at the clock's pace, the sound on the sound device. When the scenario ends\n"
+           "its last values hold and the gauges go on. Mouse clicks and wheel steps go\n"
+           "to the gauges' mouse areas as a scenario's clicks do; popup windows open as\n"
+           "windows of their own. Without options it flies the default panel and\n"
+           "scenario.\n"
            "\n"
            "options:\n" +
            optionsHelp(kForView) +
@@ -247,9 +249,8 @@ std::string viewHelpText() {
            "keys:\n" +
            liveKeysHelp() +
            "\n"
-           "The event log (--events) is written when the view ends. SDL's own\n"
-           "variables choose the devices: SDL_AUDIODRIVER=dummy plays no sound, DISPLAY\n"
-           "names the X server (docs/live-view.md).\n";
+           "SDL's own variables choose the devices: SDL_AUDIODRIVER=dummy plays no\n"
+           "sound, DISPLAY names the X server (docs/live-view.md).\n";
 }
 
 }  // namespace simhost
