@@ -154,6 +154,35 @@ TEST(Simulator, MouseEventsReachTheMouseAreas) {
     EXPECT_EQ(logged, expected);
 }
 
+TEST(Simulator, LiveEventsComeWithTheNextFrameAfterTheScenarios) {
+    HostRun r(kPanel, "duration 1\n0.5 open 10104\n");
+    r.loop.start();
+    for (int64_t f = 0; f < 9; ++f) r.loop.step(f);
+    ScenarioEvent click;
+    click.kind = EventKind::Click;
+    click.window = "Window01";
+    click.gauge = "gauge00";
+    click.x = 30;
+    click.y = 20;
+    // Queued while the window is hidden; frame 9 opens it first.
+    r.sim.queueLiveEvent(click);
+    EXPECT_TRUE(r.events("click").empty());
+    r.loop.step(9);
+    auto clicks = r.events("key_event", 70100);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0]->frame, 9);
+    EXPECT_EQ(clicks[0]->parameter, 30020);
+    EXPECT_EQ(clicks[0]->source, "Window01/gauge00 fixture_gauges!Test Gauge");
+    r.loop.step(10);
+    EXPECT_EQ(r.events("click").size(), 1u);  // once
+    // What the panel does not have is refused when it is queued.
+    click.gauge = "gauge07";
+    EXPECT_THROW(r.sim.queueLiveEvent(click), HostError);
+    click.window = "Window09";
+    EXPECT_THROW(r.sim.queueLiveEvent(click), HostError);
+    r.loop.finish();
+}
+
 TEST(Simulator, HostOperationsAnswerFromTheScenario) {
     const std::string scenario = std::string(
                                      "duration 1\n"
