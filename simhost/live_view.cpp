@@ -392,7 +392,14 @@ int runLiveView(const RunOptions& o, std::ostream& report, std::ostream& warning
     }
     loop.finish();
     if (!o.eventsFile.empty()) sim.eventLog().write(o.eventsFile);
-    reportFrameTimes(std::move(times), sim.rate(), report);
+    if (o.viewFrames > 0) {
+        reportFrameTimes(std::move(times), sim.rate(), report);
+    } else {
+        char line[128];
+        std::snprintf(line, sizeof line, "simhost view: %lld frames (%g s of simulation time)\n",
+                      static_cast<long long>(next), sim.timeOfFrame(next));
+        report << line;
+    }
     return 0;
 }
 
