@@ -69,13 +69,12 @@ class LiveView {
         : sim_(sim),
           mainWindow_(mainPanelWindow(sim.windows())),
           popups_(popupWindows(sim.windows())),
-          cockpit_(title(), sim.windows()[mainWindow_].layout.width,
-                   sim.windows()[mainWindow_].layout.height),
           pacer_(sim.rate(), wallSeconds()),
-          unpaced_(o.viewFrames > 0) {}
+          unpaced_(o.viewFrames > 0),
+          cockpit_(title(), sim.windows()[mainWindow_].layout.width,
+                   sim.windows()[mainWindow_].layout.height) {}
 
     bool quit() const { return quit_; }
-    const FramePacer& pacer() const { return pacer_; }
 
     void takeInput() {
         SDL_Event e;
@@ -103,7 +102,7 @@ class LiveView {
         for (auto& [i, w] : popupViews_) w->present();
     }
 
-    // Seconds to wait for input before the next frame falls due.
+    // Waits for input until the next frame falls due, a quarter second at most.
     void waitForFrame(int64_t next) {
         if (unpaced_) return;
         const double now = wallSeconds();
@@ -114,6 +113,8 @@ class LiveView {
     int64_t dueFrame(int64_t next) const {
         return unpaced_ ? next : pacer_.dueFrame(wallSeconds());
     }
+    // Frame 0 falls due now: the gauges' start took what it took.
+    void startClock() { pacer_ = FramePacer(sim_.rate(), wallSeconds()); }
     void behind(int64_t reached) { pacer_.resumeFrom(reached, wallSeconds()); }
     // The frames flown have taken every key's change.
     void stepped() {
@@ -310,11 +311,11 @@ class LiveView {
     Simulator& sim_;
     size_t mainWindow_;
     std::vector<size_t> popups_;
+    FramePacer pacer_;  // before the window: its title shows the pace
+    bool unpaced_;
     LiveWindow cockpit_;
     std::vector<PlacedWindow> cockpitPlaced_;
     std::map<size_t, std::unique_ptr<LiveWindow>> popupViews_;
-    FramePacer pacer_;
-    bool unpaced_;
     bool quit_ = false;
     // What keys set since the last frame, which has not reached the simulator yet.
     std::map<std::string, double> pendingShared_;
@@ -364,6 +365,7 @@ int runLiveView(const RunOptions& o, std::ostream& report, std::ostream& warning
     LiveSound sound(warnings);
     FrameLoop loop(sim);
     loop.start();
+    view.startClock();
     FrameTimes times;
     int64_t next = 0;
     while (!view.quit()) {
