@@ -10,5 +10,8 @@ packages+=(fonts-dejavu-extra)
 # simhost's string fields: Arial Narrow, Courier and Arial as Liberation faces,
 # Quartz as the DSEG7 seven-segment face (docs/elements.md).
 packages+=(fonts-liberation fonts-dseg)
+# The live view (simhost view): an SDL2 window and SDL2 audio; its tests run
+# headless under Xvfb (xvfb-run), xauth lets xvfb-run start the server.
+packages+=(libsdl2-dev xvfb xauth)
 . "$(dirname "$0")/lib/install-missing.sh"
 install_missing "${packages[@]}"

@@ -4,17 +4,25 @@
 #include <vector>
 
 #include "simhost/host_error.h"
+#include "simhost/live_keys.h"
 #include "simhost/readable_text.h"
 #include "simhost/text_words.h"
 
 namespace simhost {
 namespace {
 
+// Which commands take an option: the offline run, simhost view.
+constexpr int kForRun = 1;
+constexpr int kForView = 2;
+constexpr int kForBoth = kForRun | kForView;
+
 struct OptionSpec {
     const char* name;
     const char* value;  // null: a switch without a value
     const char* help;
     std::function<void(RunOptions&, const std::string&)> apply;
+    int commands = kForRun;          // the commands that take it
+    const char* viewHelp = nullptr;  // simhost view's meaning, when it differs
 };
 
 [[noreturn]] void bad(const std::string& option, const std::string& problem) {
@@ -30,9 +38,9 @@ double positiveNumber(const std::string& option, const std::string& v) {
 const std::vector<OptionSpec>& options() {
     static const std::vector<OptionSpec> specs = {
         {"--panel", "FILE", "panel file (default: the built-in default panel)",
-         [](RunOptions& o, const std::string& v) { o.panelFile = v; }},
+         [](RunOptions& o, const std::string& v) { o.panelFile = v; }, kForBoth},
         {"--scenario", "FILE", "scenario file (default: the built-in default scenario)",
-         [](RunOptions& o, const std::string& v) { o.scenarioFile = v; }},
+         [](RunOptions& o, const std::string& v) { o.scenarioFile = v; }, kForBoth},
         {"--out", "DIR",
          "folder for pictures and logs, created when missing; it keeps only this run's "
          "pictures of the panel's windows (default: out)",
@@ -75,22 +83,24 @@ const std::vector<OptionSpec>& options() {
              o.everySeconds = *t;
          }},
         {"--events", "FILE", "event log, CSV (default: DIR/events.csv)",
-         [](RunOptions& o, const std::string& v) { o.eventsFile = v; }},
+         [](RunOptions& o, const std::string& v) { o.eventsFile = v; }, kForBoth,
+         "event log, CSV, written when the view ends (default: none)"},
         {"--modules", "DIR", "folder of the gauge modules (default: modules beside simhost)",
-         [](RunOptions& o, const std::string& v) { o.modulesDir = v; }},
+         [](RunOptions& o, const std::string& v) { o.modulesDir = v; }, kForBoth},
         {"--data", "DIR",
          "folder the simulator runs in, where the modules find their files "
          "(default: simhost's own folder)",
-         [](RunOptions& o, const std::string& v) { o.dataDir = v; }},
+         [](RunOptions& o, const std::string& v) { o.dataDir = v; }, kForBoth},
         {"--config", "FILE",
          "the configuration for this run: a text (checked, then packed) or a store; "
          "used from a temporary copy of the data folder (docs/configuration-store.md)",
-         [](RunOptions& o, const std::string& v) { o.configFile = v; }},
+         [](RunOptions& o, const std::string& v) { o.configFile = v; }, kForBoth},
         {"--rate", "N", "frames per simulated second (default: 18)",
          [](RunOptions& o, const std::string& v) {
              o.rate = positiveNumber("--rate", v);
              if (o.rate > 1000.0) bad("--rate", "at most 1000 frames per second");
-         }},
+         },
+         kForBoth},
         {"--record-draw", "FILE",
          "write every drawing call of the vector displays to FILE as JSON lines "
          "(docs/draw-recording.md)",
@@ -105,8 +115,33 @@ const std::vector<OptionSpec>& options() {
          [](RunOptions& o, const std::string& v) { o.audioFile = v; }},
         {"--no-progress", nullptr, "never show the progress bar",
          [](RunOptions& o, const std::string&) { o.progress = false; }},
+        // simhost view's own.
+        {"--frames", "N",
+         "fly N frames as fast as they go without waiting for the clock, then print the "
+         "frame times and quit",
+         [](RunOptions& o, const std::string& v) {
+             auto n = parseInteger(v);
+             if (!n || *n < 1)
+                 bad("--frames", "expected a whole number above 0, got " + inQuotes(v));
+             o.viewFrames = *n;
+         },
+         kForView},
     };
     return specs;
+}
+
+std::string optionsHelp(int command) {
+    std::string out;
+    for (const OptionSpec& s : options()) {
+        if (!(s.commands & command)) continue;
+        std::string head = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
+        if (head.size() < 24)
+            head.resize(24, ' ');
+        else
+            head += "\n" + std::string(24, ' ');
+        out += head + (command == kForView && s.viewHelp ? s.viewHelp : s.help) + "\n";
+    }
+    return out;
 }
 
 }  // namespace
@@ -119,10 +154,16 @@ CommandLine parseCommandLine(int argc, char** argv) {
         if (argc > 2) throw HostError("simhost: channels takes no arguments");
         return cl;
     }
+    int command = kForRun;
+    if (argc > 1 && std::string(argv[1]) == "view") {
+        cl.action = CommandAction::View;
+        command = kForView;
+        i = 2;
+    }
     for (; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            cl.action = CommandAction::Help;
+            cl.action = command == kForView ? CommandAction::ViewHelp : CommandAction::Help;
             return cl;
         }
         std::string value;
@@ -140,6 +181,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             throw HostError("simhost: unknown " +
                             std::string(arg.rfind("-", 0) == 0 ? "option " : "argument ") +
                             inQuotes(arg) + " (simhost --help lists the options)");
+        }
+        if (!(option->commands & command)) {
+            bad(arg, command == kForView ? "not an option of simhost view (simhost view --help)"
+                                         : "an option of simhost view only");
         }
         if (option->value && !inlineValue) {
             if (i + 1 >= argc) bad(arg, std::string("needs a value (") + option->value + ")");
@@ -167,18 +212,12 @@ std::string helpText() {
         "runs the default panel and scenario into out/.\n"
         "\n"
         "options:\n";
-    for (const OptionSpec& s : options()) {
-        std::string head = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
-        if (head.size() < 24)
-            head.resize(24, ' ');
-        else
-            head += "\n" + std::string(24, ' ');
-        out += head + s.help + "\n";
-    }
+    out += optionsHelp(kForRun);
     out +=
         "  --help                print this text\n"
         "\n"
         "commands:\n"
+        "  view [OPTIONS]        fly the scenario live in a window (simhost view --help)\n"
         "  channels              list the scenario channels, their units and tokens\n"
         "  store pack|unpack|check FILES\n"
         "                        zentra-tool's configuration store commands\n"
@@ -191,6 +230,27 @@ std::string helpText() {
         "on stderr names the file, line and problem; nothing is half written).\n"
         "Formats: docs/simhost.md, docs/panel.md, docs/scenario.md.\n";
     return out;
+}
+
+std::string viewHelpText() {
+    return "usage: simhost view [OPTIONS]\n"
+           "\n"
+           "Flies the scenario live: the panel's main window in a window on the screen\n"
+           "at the clock's pace, the sound on the sound device. When the scenario ends\n"
+           "its last values hold and the gauges go on. Mouse clicks and wheel steps go\n"
+           "to the gauges' mouse areas as a scenario's clicks do; popup windows open as\n"
+           "windows of their own. Without options it flies the default panel and\n"
+           "scenario.\n"
+           "\n"
+           "options:\n" +
+           optionsHelp(kForView) +
+           "  --help                print this text\n"
+           "\n"
+           "keys:\n" +
+           liveKeysHelp() +
+           "\n"
+           "SDL's own variables choose the devices: SDL_AUDIODRIVER=dummy plays no\n"
+           "sound, DISPLAY names the X server (docs/live-view.md).\n";
 }
 
 }  // namespace simhost

@@ -7,7 +7,7 @@
 
 namespace simhost {
 
-enum class CommandAction { Run, Help, Channels };
+enum class CommandAction { Run, Help, Channels, View, ViewHelp };
 
 struct CommandLine {
     CommandAction action = CommandAction::Run;
@@ -19,5 +19,7 @@ struct CommandLine {
 CommandLine parseCommandLine(int argc, char** argv);
 
 std::string helpText();
+// `simhost view --help`: its options and the keys of the live view.
+std::string viewHelpText();
 
 }  // namespace simhost

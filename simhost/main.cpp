@@ -7,6 +7,7 @@
 #include "simhost/channel_list.h"
 #include "simhost/cli.h"
 #include "simhost/host_error.h"
+#include "simhost/live_view.h"
 #include "simhost/readable_text.h"
 #include "simhost/run.h"
 #include "simhost/store_tool.h"
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
             case simhost::CommandAction::Help:
                 std::cout << simhost::helpText();
                 return 0;
+            case simhost::CommandAction::ViewHelp:
+                std::cout << simhost::viewHelpText();
+                return 0;
+            case simhost::CommandAction::View:
+                return simhost::runLiveView(cl.options, std::cout, std::cerr);
             case simhost::CommandAction::Channels:
                 std::cout << simhost::channelListText();
                 return 0;

@@ -3,17 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <set>
 
 #include "platform/gfx/draw_recording.h"
-#include "platform/win32/paths.h"
-#include "platform/win32/window_lookup.h"
 #include "simhost/capture_frames.h"
 #include "simhost/compositor.h"
-#include "simhost/config_data_folder.h"
-#include "simhost/embedded_defaults.h"
 #include "simhost/frame_loop.h"
 #include "simhost/frame_observer.h"
 #include "simhost/host_error.h"
@@ -21,6 +16,7 @@
 #include "simhost/picture_set.h"
 #include "simhost/png_writer.h"
 #include "simhost/progress_bar.h"
+#include "simhost/run_setup.h"
 #include "simhost/run_warnings.h"
 #include "simhost/simulator.h"
 #include "simhost/sound_recording.h"
@@ -30,19 +26,6 @@
 namespace simhost {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* kMainWindowClass = "FS98MAIN";
-
-// Registers the simulator's main window class for the run.
-class MainWindowClass {
-  public:
-    MainWindowClass() { platform::win32::registerWindowClass(kMainWindowClass); }
-    ~MainWindowClass() { platform::win32::unregisterWindowClass(kMainWindowClass); }
-};
-
-}  // namespace
 
 std::string executableDir() {
     std::error_code ec;
@@ -57,28 +40,9 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
     if (!o.snapshotFile.empty() && observer == nullptr) {
         throw HostError(o.snapshotFile, 0, "--snapshot is written by zentra-tool snapshot");
     }
-    PanelLayout panel = o.panelFile.empty() ? parsePanel(defaultPanelText(), kDefaultPanelName)
-                                            : readPanelFile(o.panelFile);
-    Scenario scenario = o.scenarioFile.empty()
-                            ? parseScenario(defaultScenarioText(), kDefaultScenarioName)
-                            : readScenarioFile(o.scenarioFile);
-    // The built-in scenario also serves panels of one display or two.
-    if (o.scenarioFile.empty()) scenario.leavesOutAbsentTargets = true;
-    const double duration = scenario.duration;
-
-    RunSettings settings;
-    settings.modulesDir = o.modulesDir.empty() ? executableDir() + "/modules" : o.modulesDir;
-    settings.rate = o.rate;
-    const std::string baseDataDir = o.dataDir.empty() ? executableDir() : o.dataDir;
-    std::optional<ConfigDataFolder> configFolder;
-    if (!o.configFile.empty()) configFolder.emplace(o.configFile, baseDataDir);
-    const std::string dataDir = configFolder ? configFolder->path() : baseDataDir;
-    if (!platform::win32::setCurrentDirectory(dataDir.c_str())) {
-        throw HostError(dataDir, 0, "no such folder (--data)");
-    }
-    MainWindowClass mainWindow;
-
-    Simulator sim(std::move(panel), std::move(scenario), settings);
+    RunSetup setup(o);
+    Simulator& sim = setup.sim();
+    const double duration = sim.scenario().duration;
     const std::set<int64_t> captures = captureFrames(o, sim.rate(), sim.lastFrame(), duration);
     const std::string eventsFile = o.eventsFile.empty() ? o.outDir + "/events.csv" : o.eventsFile;
     std::vector<OutputPath> outputs = {{o.outDir, "--out", true}, {eventsFile, "--events"}};
@@ -137,7 +101,7 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
                   static_cast<int>(pictures.size()));
     report << line << " in " << o.outDir << ", " << sim.eventLog().events().size() << " events in "
            << eventsFile << "\n";
-    for (const std::string& w : dark.lines(sim, dataDir)) warnings << w << "\n";
+    for (const std::string& w : dark.lines(sim, setup.dataDir())) warnings << w << "\n";
     return 0;
 }
 

@@ -139,56 +139,63 @@ PanelWindow* Simulator::findWindow(const std::string& ref) {
 
 void Simulator::resolveEvents() {
     for (const ScenarioEvent& e : scenario_.events) {
-        ResolvedEvent r;
-        auto fail = [&](const std::string& problem) {
-            // The built-in scenario flies any panel, and so does an event marked optional.
-            if (!scenario_.leavesOutAbsentTargets && !e.optional)
-                throw HostError(scenario_.file, e.line, problem);
-            r.leftOut = true;
-        };
-        switch (e.kind) {
-            case EventKind::Open:
-            case EventKind::Close:
-            case EventKind::Toggle:
-                r.window = findWindow(e.window);
-                if (!r.window) {
-                    fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
-                    break;
-                }
-                if (r.window->layout.isVc) {
-                    fail("[" + r.window->layout.section +
-                         "] shows in view mode 2; it is not opened");
-                }
-                break;
-            case EventKind::Click:
-            case EventKind::Wheel:
-            case EventKind::Resize: {
-                r.window = findWindow(e.window);
-                if (!r.window) {
-                    fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
-                    break;
-                }
-                const std::string ref = lowerCase(e.gauge);
-                for (GaugeInstance* g : r.window->gauges) {
-                    const GaugePlacement& p = g->placement();
-                    if (lowerCase(p.key) == ref || lowerCase(p.module + "!" + p.gauge) == ref) {
-                        r.gauge = g;
-                        break;
-                    }
-                }
-                if (!r.gauge)
-                    fail("no gauge " + inQuotes(e.gauge) + " on [" + r.window->layout.section +
-                         "]");
+        // The built-in scenario flies any panel, and so does an event marked optional.
+        const bool mayLeaveOut = scenario_.leavesOutAbsentTargets || e.optional;
+        resolved_.push_back(resolve(e, scenario_.file, mayLeaveOut));
+    }
+}
+
+void Simulator::queueLiveEvent(const ScenarioEvent& e) {
+    liveEvents_.emplace_back(e, resolve(e, "live view", false));
+}
+
+Simulator::ResolvedEvent Simulator::resolve(const ScenarioEvent& e, const std::string& file,
+                                            bool mayLeaveOut) {
+    ResolvedEvent r;
+    auto fail = [&](const std::string& problem) {
+        if (!mayLeaveOut) throw HostError(file, e.line, problem);
+        r.leftOut = true;
+    };
+    switch (e.kind) {
+        case EventKind::Open:
+        case EventKind::Close:
+        case EventKind::Toggle:
+            r.window = findWindow(e.window);
+            if (!r.window) {
+                fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
                 break;
             }
-            case EventKind::NextWaypoint:
-                if (scenario_.waypoints.empty()) fail("next_waypoint without any waypoint");
+            if (r.window->layout.isVc) {
+                fail("[" + r.window->layout.section + "] shows in view mode 2; it is not opened");
+            }
+            break;
+        case EventKind::Click:
+        case EventKind::Wheel:
+        case EventKind::Resize: {
+            r.window = findWindow(e.window);
+            if (!r.window) {
+                fail("no panel window " + inQuotes(e.window) + " in " + panel_.file);
                 break;
-            default:
-                break;
+            }
+            const std::string ref = lowerCase(e.gauge);
+            for (GaugeInstance* g : r.window->gauges) {
+                const GaugePlacement& p = g->placement();
+                if (lowerCase(p.key) == ref || lowerCase(p.module + "!" + p.gauge) == ref) {
+                    r.gauge = g;
+                    break;
+                }
+            }
+            if (!r.gauge)
+                fail("no gauge " + inQuotes(e.gauge) + " on [" + r.window->layout.section + "]");
+            break;
         }
-        resolved_.push_back(r);
+        case EventKind::NextWaypoint:
+            if (scenario_.waypoints.empty()) fail("next_waypoint without any waypoint");
+            break;
+        default:
+            break;
     }
+    return r;
 }
 
 void Simulator::advance(int64_t frame) {
@@ -202,6 +209,9 @@ void Simulator::advance(int64_t frame) {
             applyEvent(scenario_.events[nextEvent_], resolved_[nextEvent_]);
         ++nextEvent_;
     }
+    std::vector<std::pair<ScenarioEvent, ResolvedEvent>> live;
+    live.swap(liveEvents_);
+    for (const auto& [e, r] : live) applyEvent(e, r);
     repeatHeldClicks();
 }
 

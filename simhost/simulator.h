@@ -73,6 +73,12 @@ class Simulator {
     // scenario events due by then (mouse events reach the gauges here).
     void advance(int64_t frame);
 
+    // An event given live (simhost view), as a scenario line would give it:
+    // resolved now, applied by the next advance() after the scenario's
+    // events due then, and served and logged exactly as theirs. Throws
+    // HostError for a window or gauge the panel does not have.
+    void queueLiveEvent(const ScenarioEvent& e);
+
     // Panel-window changes since the last call: (window index, opened).
     std::vector<std::pair<size_t, bool>> takePanelEvents();
 
@@ -137,6 +143,8 @@ class Simulator {
     };
     void placeGauges();
     void resolveEvents();
+    // The window and gauge an event names; throws HostError naming `file`.
+    ResolvedEvent resolve(const ScenarioEvent& e, const std::string& file, bool mayLeaveOut);
     PanelWindow* findWindow(const std::string& ref);
     PanelWindow* findWindowByIdent(uint32_t ident);
     void applyTracks();
@@ -164,6 +172,7 @@ class Simulator {
     std::unordered_map<host::ElementHeader* const*, GaugeInstance*> listOwners_;
     std::vector<ResolvedEvent> resolved_;
     size_t nextEvent_ = 0;
+    std::vector<std::pair<ScenarioEvent, ResolvedEvent>> liveEvents_;
     std::vector<int> namedIds_;  // per track; 0 for other targets
     std::vector<HeldClick> held_;
 

@@ -99,5 +99,47 @@ TEST(CommandLine, HelpListsEveryOption) {
     }
 }
 
+TEST(CommandLine, ViewTakesItsOwnOptionsOnly) {
+    const CommandLine cl = parse({"view", "--panel", "p.ini", "--scenario=s.scn", "--rate", "30",
+                                  "--events", "e.csv", "--frames", "90"});
+    EXPECT_EQ(cl.action, CommandAction::View);
+    EXPECT_EQ(cl.options.panelFile, "p.ini");
+    EXPECT_EQ(cl.options.scenarioFile, "s.scn");
+    EXPECT_DOUBLE_EQ(cl.options.rate, 30.0);
+    EXPECT_EQ(cl.options.eventsFile, "e.csv");
+    EXPECT_EQ(cl.options.viewFrames, 90);
+    EXPECT_EQ(parse({"view"}).options.viewFrames, 0);
+    EXPECT_EQ(parse({"view", "--help"}).action, CommandAction::ViewHelp);
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"view", "--out", "o"}, "simhost: --out: not an option of simhost view"},
+        {{"view", "--at", "1"}, "simhost: --at: not an option of simhost view"},
+        {{"--frames", "3"}, "simhost: --frames: an option of simhost view only"},
+        {{"view", "--frames", "0"}, "simhost: --frames: expected a whole number above 0"},
+        {{"view", "--frames", "2.5"}, "simhost: --frames: expected a whole number above 0"},
+        {{"view", "view"}, "simhost: unknown argument \"view\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse(c.args);
+            ADD_FAILURE() << "accepted " << c.args.back();
+        } catch (const HostError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(CommandLine, ViewHelpListsItsOptionsAndKeys) {
+    const std::string help = viewHelpText();
+    for (const char* o : {"--panel", "--scenario", "--events", "--rate", "--frames", "Esc", "Space",
+                          "1-9", "\n  v ", "\n  m ", "\n  ] ", "\n  [ "}) {
+        EXPECT_NE(help.find(o), std::string::npos) << o;
+    }
+    EXPECT_EQ(help.find("--out"), std::string::npos);
+    EXPECT_NE(helpText().find("view"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace simhost

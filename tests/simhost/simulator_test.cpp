@@ -164,12 +164,39 @@ TEST(Simulator, AnOptionalClickIsSkippedOnAPanelWithoutItsWindowOrGauge) {
     std::vector<std::string> logged;
     for (const LoggedEvent* e : r.events("click")) logged.push_back(e->detail);
     EXPECT_EQ(logged, (std::vector<std::string>{
-                          "0 pellix!Probe (not on this panel, skipped)",
-                          "333 gauge00 (not on this panel, skipped)",
                           "Window00/gauge00 fixture_gauges!Test Gauge at x=30 y=20 left_single: "
                           "event 70100 (parameter 30020)"}));
     // Without the word, a missing gauge is still a mistake in the scenario.
     EXPECT_THROW(HostRun(kPanel, "0.2 click 0 pellix!Probe 1 1\n"), HostError);
+}
+
+TEST(Simulator, LiveEventsComeWithTheNextFrameAfterTheScenarios) {
+    HostRun r(kPanel, "duration 1\n0.5 open 10104\n");
+    r.loop.start();
+    for (int64_t f = 0; f < 9; ++f) r.loop.step(f);
+    ScenarioEvent click;
+    click.kind = EventKind::Click;
+    click.window = "Window01";
+    click.gauge = "gauge00";
+    click.x = 30;
+    click.y = 20;
+    // Queued while the window is hidden; frame 9 opens it first.
+    r.sim.queueLiveEvent(click);
+    EXPECT_TRUE(r.events("click").empty());
+    r.loop.step(9);
+    auto clicks = r.events("key_event", 70100);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0]->frame, 9);
+    EXPECT_EQ(clicks[0]->parameter, 30020);
+    EXPECT_EQ(clicks[0]->source, "Window01/gauge00 fixture_gauges!Test Gauge");
+    r.loop.step(10);
+    EXPECT_EQ(r.events("click").size(), 1u);  // once
+    // What the panel does not have is refused when it is queued.
+    click.gauge = "gauge07";
+    EXPECT_THROW(r.sim.queueLiveEvent(click), HostError);
+    click.window = "Window09";
+    EXPECT_THROW(r.sim.queueLiveEvent(click), HostError);
+    r.loop.finish();
 }
 
 TEST(Simulator, HostOperationsAnswerFromTheScenario) {
