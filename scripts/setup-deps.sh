@@ -10,5 +10,7 @@ packages+=(fonts-dejavu-extra)
 # simhost's string fields: Arial Narrow, Courier and Arial as Liberation faces,
 # Quartz as the DSEG7 seven-segment face (docs/elements.md).
 packages+=(fonts-liberation fonts-dseg)
+# simhost --video: FFmpeg's libraries (H.264 through libx264, AAC, MP4).
+packages+=(libavformat-dev libavcodec-dev libswscale-dev libavutil-dev)
 . "$(dirname "$0")/lib/install-missing.sh"
 install_missing "${packages[@]}"
