@@ -71,6 +71,9 @@ CodecContextPtr soundCodec(uint32_t soundRate, const std::string& path) {
 VideoWriter::VideoWriter(const std::string& path, int width, int height, double frameRate,
                          uint32_t soundRate)
     : path_(path), partPath_(path + ".part") {
+    // The libraries' own chatter would bury simhost's one line; a failure
+    // still names its reason in that line.
+    av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* raw = nullptr;
     avCheck(avformat_alloc_output_context2(&raw, nullptr, "mp4", partPath_.c_str()), path_,
             "cannot make the video");
