@@ -39,8 +39,9 @@ CodecContextPtr pictureCodec(int width, int height, double frameRate, const std:
     c->pix_fmt = kPixelFormat;
     // A key frame every two seconds, so players can seek.
     c->gop_size = std::max(1, static_cast<int>(std::lround(frameRate * 2)));
-    // One thread: the same frames on every run and every machine size.
-    c->thread_count = 1;
+    // A fixed count, not one per core: the encoder makes the same bytes on
+    // every run and every machine, and still works beside the gauges.
+    c->thread_count = 2;
     // The pictures converted with the usual matrix and range, said so in the file.
     c->colorspace = AVCOL_SPC_SMPTE170M;
     c->color_primaries = AVCOL_PRI_SMPTE170M;

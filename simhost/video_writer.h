@@ -3,9 +3,9 @@
 // mixdown as an AAC track. Written to PATH.part and renamed to PATH on
 // finish(), so a run that stops early leaves no file.
 //
-// The pictures are encoded as 4:4:4 at a low constant rate factor by one
-// encoder thread: the decoded frames stay within a few levels of the
-// pictures, and the same run encodes the same frames every time.
+// The pictures are encoded as 4:4:4 at a low constant rate factor by a
+// fixed number of encoder threads: the decoded frames stay within a few
+// levels of the pictures, and the same run encodes the same bytes every time.
 #include <cstdint>
 #include <memory>
 #include <string>

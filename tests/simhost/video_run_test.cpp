@@ -150,6 +150,14 @@ TEST_F(VideoRun, HoldsTheMainWindowAtEveryFrameAndTheMixdown) {
                 test_support::rmsLevel(mix->window(from, 3.0)), 0.02);
 }
 
+TEST_F(VideoRun, TheSameRunEncodesTheSameBytes) {
+    ASSERT_EQ(run("--video " + (dir_ / "a.mp4").string()), 0) << log();
+    ASSERT_EQ(run("--video " + (dir_ / "b.mp4").string()), 0) << log();
+    const std::string a = test_support::readFile((dir_ / "a.mp4").string());
+    EXPECT_GT(a.size(), 1000u);
+    EXPECT_TRUE(a == test_support::readFile((dir_ / "b.mp4").string()));
+}
+
 TEST_F(VideoRun, APanelWithoutAMainWindowIsRefusedAndLeavesNoFile) {
     test_support::writeFile((dir_ / "popup.ini").string(),
                             "[Window02]\nident=10210\nsize=64,64\nvisible=1\n");
