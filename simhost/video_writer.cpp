@@ -71,12 +71,12 @@ CodecContextPtr soundCodec(uint32_t soundRate, const std::string& path) {
 
 VideoWriter::VideoWriter(const std::string& path, int width, int height, double frameRate,
                          uint32_t soundRate)
-    : path_(path), partPath_(path + ".part") {
+    : path_(path), part_{path + ".part"} {
     // The libraries' own chatter would bury simhost's one line; a failure
     // still names its reason in that line.
     av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* raw = nullptr;
-    avCheck(avformat_alloc_output_context2(&raw, nullptr, "mp4", partPath_.c_str()), path_,
+    avCheck(avformat_alloc_output_context2(&raw, nullptr, "mp4", part_.path.c_str()), path_,
             "cannot make the video");
     file_.reset(raw);
     pictures_ = std::make_unique<EncodedStream>(
@@ -85,22 +85,17 @@ VideoWriter::VideoWriter(const std::string& path, int width, int height, double 
         std::make_unique<EncodedStream>(file_.get(), soundCodec(soundRate, path_), nullptr, path_);
     pictureFrames_ = std::make_unique<PictureFrames>(width, height, kPixelFormat, path_);
     soundFrames_ = std::make_unique<SoundFrames>(sound_->codec(), path_);
-    avCheck(avio_open(&file_->pb, partPath_.c_str(), AVIO_FLAG_WRITE), path_,
+    avCheck(avio_open(&file_->pb, part_.path.c_str(), AVIO_FLAG_WRITE), path_,
             "cannot write the video (--video)");
-    partMade_ = true;
+    part_.made = true;
     Options header;
     // The index goes first, so a player can start before the whole file is read.
     av_dict_set(&header.list, "movflags", "+faststart", 0);
     avCheck(avformat_write_header(file_.get(), &header.list), path_, "cannot write the video");
 }
 
-VideoWriter::~VideoWriter() {
-    if (finished_) return;
-    // Encoders first, then the file they wrote to.
-    pictures_.reset();
-    sound_.reset();
-    file_.reset();
-    if (partMade_) std::remove(partPath_.c_str());
+VideoWriter::PartFile::~PartFile() {
+    if (made) std::remove(path.c_str());
 }
 
 void VideoWriter::addSound(const int16_t* samples, size_t count) {
@@ -124,11 +119,10 @@ void VideoWriter::finish() {
     avCheck(av_write_trailer(file_.get()), path_, "cannot complete the video");
     const int closed = avio_closep(&file_->pb);
     avCheck(closed, path_, "cannot complete the video");
-    if (std::rename(partPath_.c_str(), path_.c_str()) != 0) {
-        std::remove(partPath_.c_str());
+    if (std::rename(part_.path.c_str(), path_.c_str()) != 0) {
         throw HostError(path_, 0, "cannot write the video (--video)");
     }
-    finished_ = true;
+    part_.made = false;
 }
 
 }  // namespace simhost

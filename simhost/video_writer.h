@@ -25,7 +25,7 @@ class VideoWriter {
     VideoWriter(const std::string& path, int width, int height, double frameRate,
                 uint32_t soundRate);
     // Without finish(), the part written is removed.
-    ~VideoWriter();
+    ~VideoWriter() = default;
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
 
@@ -40,14 +40,21 @@ class VideoWriter {
   private:
     void encodeSound(bool last);
 
-    std::string path_, partPath_;
+    // Removes the part file unless it became the video; it outlives the
+    // file's handle, and the encoders and their feeders go before that.
+    struct PartFile {
+        std::string path;
+        bool made = false;
+        ~PartFile();
+    };
+
+    std::string path_;
+    PartFile part_;
     OutputFormatPtr file_;
     std::unique_ptr<EncodedStream> pictures_, sound_;
     std::unique_ptr<PictureFrames> pictureFrames_;
     std::unique_ptr<SoundFrames> soundFrames_;
     int64_t frames_ = 0;
-    bool partMade_ = false;
-    bool finished_ = false;
 };
 
 }  // namespace simhost
