@@ -15,7 +15,7 @@ namespace {
 constexpr AVPixelFormat kPixelFormat = AV_PIX_FMT_YUV444P;
 // Low enough, with the encoder's eye for texture off, that thin coloured
 // lines and hatching come back within a few levels of the pictures.
-constexpr const char* kRateFactor = "10";
+constexpr const char* kRateFactor = "6";
 constexpr const char* kFidelity = "psy=0";
 constexpr const char* kPreset = "veryfast";
 constexpr int64_t kSoundBitRate = 64000;
