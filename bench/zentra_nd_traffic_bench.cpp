@@ -4,11 +4,8 @@
 // is measured beside the PFD's in bench_zentra_pfd_full.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "bench/nd_traffic_host.h"
-#include "platform/gfx/bitmap.h"
-#include "platform/gfx/graphics.h"
+#include "bench/pixel_canvas.h"
 #include "zentra/nd/nd_slots.h"
 #include "zentra/nd/traffic_drawing.h"
 #include "zentra/simdata/sim_snapshot.h"
@@ -48,13 +45,9 @@ void drawThirtyAircraft(benchmark::State& state) {
     SnapshotBinding binding(snapshot);
     TrafficTracker tracker;
     tracker.setRange(40.0f);
-    gfx::Bitmap bitmap(1024, 1024, host::PixelFormat::Argb32);
-    std::unique_ptr<gfx::Graphics> graphics;
-    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
-        state.SkipWithError("no graphics on the bitmap");
-        return;
-    }
-    Canvas canvas(graphics.get());
+    display_bench::PixelCanvas target(1024);
+    if (!target.ready(state)) return;
+    Canvas& canvas = target.canvas;
     canvas.scaleTransform(1.024f, 1.024f);
     canvas.translateTransform(500, 800);
     const TrafficPens pens{scene.styles, scene.fonts, scene.format, scene.quality};

@@ -3,11 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "platform/gfx/bitmap.h"
-#include "platform/gfx/graphics.h"
+#include "bench/pixel_canvas.h"
 #include "zentra/pfd/pfd_display.h"
 #include "zentra/simdata/sim_snapshot.h"
 
@@ -45,13 +43,9 @@ void BM_PfdPaint(benchmark::State& state) {
     const int size = int(state.range(0));
     zentra::PfdDisplay pfd(nullptr);
     pfd.loadSettings(defaultConfiguration().c_str());
-    platform::gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
-    std::unique_ptr<platform::gfx::Graphics> graphics;
-    if (platform::gfx::Graphics::create(&bitmap, &graphics) != platform::gfx::Status::Ok) {
-        state.SkipWithError("no raster graphics");
-        return;
-    }
-    zentra::Canvas canvas(graphics.get());
+    display_bench::PixelCanvas target(size);
+    if (!target.ready(state)) return;
+    zentra::Canvas& canvas = target.canvas;
     pfd.setCanvas(&canvas, size, size);
     zentra::SimSnapshot snapshot = bankedClimb();
     snapshot.batteryMaster = 1;

@@ -11,14 +11,12 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "bench/nd_traffic_host.h"
-#include "platform/gfx/bitmap.h"
+#include "bench/pixel_canvas.h"
 #include "platform/gfx/draw_record.h"
-#include "platform/gfx/graphics.h"
 #include "tests/support/recording_graphics.h"
 #include "zentra/eicas/eicas_display.h"
 #include "zentra/nd/nd_display.h"
@@ -29,6 +27,8 @@
 namespace {
 
 using namespace zentra;
+using display_bench::measureRender;
+using display_bench::PixelCanvas;
 
 SimSnapshot approach() {
     SimSnapshot s;
@@ -79,50 +79,45 @@ const std::string& configPath() {
     return path;
 }
 
+// The default configuration with lines put first in a section, written to
+// a temporary file of that name.
+std::string configWith(const char* section, const char* lines, const char* name) {
+    std::ifstream in(configPath(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string config = text.str();
+    const std::string header = std::string("[") + section + "]\n";
+    config.insert(config.find(header) + header.size(), lines);
+    const std::string file = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream(file, std::ios::binary) << config;
+    return file;
+}
+
 // The default configuration with values far beyond their sane ranges put
 // first in [PFD]: they read as the ranges' bounds, so a paint costs about
 // what a sane one does.
 const std::string& farBeyondPath() {
-    static const std::string path = [] {
-        std::ifstream in(configPath(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string config = text.str();
-        config.insert(config.find("[PFD]") + 6,
-                      "FMAColumns=2147483647\nHSIForegroundThickness=900000000000\n"
-                      "ForegroundThickness=1e30\nSpeedTapeThickness=1e30\n"
-                      "AltitudeTapeThickness=1e30\nHSIFontSize=100000\n"
-                      "SpeedTapeFontSize=100000\nSpeedTapeScaleHeight=0.00001\n"
-                      "SpeedTapeStep=0\nAltitudeTapeStep=-5\nSizeX=0.001\nSizeY=0.001\n");
-        const std::string file =
-            (std::filesystem::temp_directory_path() / "pfd-far-beyond.ini").string();
-        std::ofstream(file, std::ios::binary) << config;
-        return file;
-    }();
+    static const std::string path =
+        configWith("PFD",
+                   "FMAColumns=2147483647\nHSIForegroundThickness=900000000000\n"
+                   "ForegroundThickness=1e30\nSpeedTapeThickness=1e30\n"
+                   "AltitudeTapeThickness=1e30\nHSIFontSize=100000\n"
+                   "SpeedTapeFontSize=100000\nSpeedTapeScaleHeight=0.00001\n"
+                   "SpeedTapeStep=0\nAltitudeTapeStep=-5\nSizeX=0.001\nSizeY=0.001\n",
+                   "pfd-far-beyond.ini");
     return path;
 }
 
 void paintOnPixels(benchmark::State& state) {
     const int size = int(state.range(0));
     const std::string& config = state.range(1) != 0 ? farBeyondPath() : configPath();
-    gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
-    std::unique_ptr<gfx::Graphics> graphics;
-    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
-        state.SkipWithError("no graphics on the bitmap");
-        return;
-    }
-    Canvas canvas(graphics.get());
+    PixelCanvas target(size);
+    if (!target.ready(state)) return;
     PfdDisplay pfd(nullptr);
     pfd.loadSettings(config.c_str());
-    pfd.setCanvas(&canvas, size, size);
     const SimSnapshot snapshot = approach();
     SnapshotBinding binding(snapshot);
-    // Powered and laid out by one paint as the frame makes it.
-    pfd.updatePowerState();
-    pfd.paint();
-    pfd.waitForRender();
-    for (auto _ : state) pfd.renderInstrument();
-    pfd.setCanvas(nullptr, 0, 0);
+    measureRender(state, pfd, target);
 }
 // Second argument 1: every value far beyond its sane range.
 BENCHMARK(paintOnPixels)
@@ -157,27 +152,16 @@ BENCHMARK(renderRecorded)->Unit(benchmark::kMicrosecond);
 // The ND's mode comes from the shared data block, as the cockpit's selector
 // publishes it: 0 ARC, 1 ROSE, 2 PLAN.
 void ndPaintOnPixels(benchmark::State& state) {
-    const int size = 1024;
-    gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
-    std::unique_ptr<gfx::Graphics> graphics;
-    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
-        state.SkipWithError("no graphics on the bitmap");
-        return;
-    }
-    Canvas canvas(graphics.get());
+    PixelCanvas target(1024);
+    if (!target.ready(state)) return;
     host::SharedData block{};
     setSharedData(&block);
     NdDisplay nd(nullptr);
     nd.loadSettings(configPath().c_str());
-    nd.setCanvas(&canvas, size, size);
     block.ndMode = int32_t(state.range(0));
     const SimSnapshot snapshot = approach();
     SnapshotBinding binding(snapshot);
-    nd.updatePowerState();
-    nd.paint();
-    nd.waitForRender();
-    for (auto _ : state) nd.renderInstrument();
-    nd.setCanvas(nullptr, 0, 0);
+    measureRender(state, nd, target);
     setSharedData(nullptr);
 }
 BENCHMARK(ndPaintOnPixels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -185,27 +169,16 @@ BENCHMARK(ndPaintOnPixels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 // The complete ND: the traffic switched on, 30 aircraft from the host's
 // traffic interface, a 50-waypoint plan, both VORs, the ADF and the wind.
 void ndCompleteOnPixels(benchmark::State& state) {
-    const int size = 1024;
     nd_bench::TrafficHost host;
-    gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
-    std::unique_ptr<gfx::Graphics> graphics;
-    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
-        state.SkipWithError("no graphics on the bitmap");
-        return;
-    }
-    Canvas canvas(graphics.get());
+    PixelCanvas target(1024);
+    if (!target.ready(state)) return;
     const SimSnapshot snapshot = nd_bench::ownAircraft();
     SnapshotBinding binding(snapshot);
     nd_bench::fillFlightPlan(50);
     NdDisplay nd(nullptr);
     nd.loadSettings(nd_bench::trafficConfigPath().c_str());
-    nd.setCanvas(&canvas, size, size);
-    // Powered, laid out, the plan copied and the traffic fetched by one paint.
-    nd.updatePowerState();
-    nd.paint();
-    nd.waitForRender();
-    for (auto _ : state) nd.renderInstrument();
-    nd.setCanvas(nullptr, 0, 0);
+    // The first paint copies the plan and fetches the traffic.
+    measureRender(state, nd, target);
     nd_bench::fillFlightPlan(0);
 }
 BENCHMARK(ndCompleteOnPixels)->Unit(benchmark::kMillisecond);
@@ -213,17 +186,8 @@ BENCHMARK(ndCompleteOnPixels)->Unit(benchmark::kMillisecond);
 // The default configuration with an alert box over the whole display, so
 // all ten alerts are drawn.
 const std::string& eicasPath() {
-    static const std::string path = [] {
-        std::ifstream in(configPath(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string config = text.str();
-        config.insert(config.find("[EICAS]") + 8, "AlertBox=0,0,1000,1000\n");
-        const std::string file =
-            (std::filesystem::temp_directory_path() / "eicas-bench.ini").string();
-        std::ofstream(file, std::ios::binary) << config;
-        return file;
-    }();
+    static const std::string path =
+        configWith("EICAS", "AlertBox=0,0,1000,1000\n", "eicas-bench.ini");
     return path;
 }
 
@@ -247,17 +211,10 @@ SimSnapshot engineRunning() {
 }
 
 void eicasPaintOnPixels(benchmark::State& state) {
-    const int size = 1024;
-    gfx::Bitmap bitmap(size, size, host::PixelFormat::Argb32);
-    std::unique_ptr<gfx::Graphics> graphics;
-    if (gfx::Graphics::create(&bitmap, &graphics) != gfx::Status::Ok) {
-        state.SkipWithError("no graphics on the bitmap");
-        return;
-    }
-    Canvas canvas(graphics.get());
+    PixelCanvas target(1024);
+    if (!target.ready(state)) return;
     EicasDisplay eicas(nullptr);
     eicas.loadSettings(eicasPath().c_str());
-    eicas.setCanvas(&canvas, size, size);
     AlertRecord alerts[10];
     for (int i = 0; i < 10; ++i) {
         std::swprintf(alerts[i].text, kAlertTextSize, L"ALERT %d", i + 1);
@@ -266,12 +223,8 @@ void eicasPaintOnPixels(benchmark::State& state) {
     }
     const SimSnapshot snapshot = engineRunning();
     SnapshotBinding binding(snapshot);
-    // Powered, laid out and the lists copied by one paint as the frame makes it.
-    eicas.updatePowerState();
-    eicas.paint();
-    eicas.waitForRender();
-    for (auto _ : state) eicas.renderInstrument();
-    eicas.setCanvas(nullptr, 0, 0);
+    // The first paint copies the lists.
+    measureRender(state, eicas, target);
 }
 BENCHMARK(eicasPaintOnPixels)->Unit(benchmark::kMillisecond);
 

@@ -38,6 +38,8 @@ RULES = {
     "pellix": ["host", "platform", "sound"],
     # A module's art program draws with the art kit at build time.
     "pellix/art": ["tools/art", "pellix"],
+    "analog": ["host", "platform"],
+    "analog/art": ["tools/art", "analog"],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")

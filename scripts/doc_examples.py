@@ -14,14 +14,16 @@ the programs they describe. The marking convention is in docs/testing.md:
 Every fenced block needs an info string, sh and console blocks say run or
 norun, and indented code blocks are refused: they cannot carry a marking.
 Each document gets its own work folder holding `assets` (the checkout's) and
-`build` (the build folder); blocks run in it in order (`cwd=repo`: in the
-checkout), with the build's bin folder first on PATH.
+`build` (the build folder, with a bin folder of the document's own: see
+private_build); blocks run in it in order (`cwd=repo`: in the checkout),
+with that bin folder first on PATH.
 
 usage: doc_examples.py --bin BUILD/bin --repo CHECKOUT FILE.md...
        doc_examples.py --self-test
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -148,16 +150,45 @@ def check_block(b, work, repo, env):
     return problems
 
 
+def private_build(work, bin_dir):
+    """Gives the work folder a build folder of its own and returns its bin.
+
+    simhost takes the folder it stands in as its default data folder, and a
+    run writes a temporary copy of the store beside the store: documents
+    sharing the real bin folder would have to take turns. Here simhost is a
+    hard link (a copy across file systems) with a copy of the store folder
+    beside it; everything else links to the real build, so documents run in
+    parallel and the real build's data folder is never touched."""
+    build = os.path.join(work, "build")
+    real_build = os.path.dirname(bin_dir)
+    os.makedirs(os.path.join(build, "bin"))
+    for name in os.listdir(real_build):
+        if os.path.join(real_build, name) != bin_dir:
+            os.symlink(os.path.join(real_build, name), os.path.join(build, name))
+    own_bin = os.path.join(build, "bin")
+    for name in os.listdir(bin_dir):
+        source, target = os.path.join(bin_dir, name), os.path.join(own_bin, name)
+        if name == "simhost":
+            try:
+                os.link(source, target)
+            except OSError:
+                shutil.copy2(source, target)
+        elif name == "Calvera":
+            shutil.copytree(source, target)
+        else:
+            os.symlink(source, target)
+    return own_bin
+
+
 def check_document(path, bin_dir, repo):
     with open(path) as f:
         blocks, problems = parse(f.read())
     if problems:
         return problems
     env = dict(os.environ)
-    env["PATH"] = bin_dir + os.pathsep + env.get("PATH", "")
     with tempfile.TemporaryDirectory(prefix="doc-examples-") as work:
         os.symlink(os.path.join(repo, "assets"), os.path.join(work, "assets"))
-        os.symlink(os.path.dirname(bin_dir), os.path.join(work, "build"))
+        env["PATH"] = private_build(work, bin_dir) + os.pathsep + env.get("PATH", "")
         for b in blocks:
             problems += check_block(b, work, repo, env)
     return problems
@@ -188,6 +219,13 @@ SELF_TEST_CASES = [
     ("file outside the work folder", "```ini file=../x.ini\n```\n", ["inside the work folder"]),
     ("blocks share the folder in order",
      "```sh run\necho 1 > n\n```\n```sh run\ntest \"$(cat n)\" = 1\n```\n", []),
+    # A store written in the document's bin folder stays there.
+    ("own simhost and store",
+     "```sh run\ntest -f build/bin/simhost && test ! -L build/bin/simhost\n"
+     "test -L build/bin/tool && test ! -L build/bin/Calvera\n"
+     "echo changed > build/bin/Calvera/F16.bin\n"
+     "real=$(dirname \"$(readlink build/bin/tool)\")\n"
+     "test \"$(cat \"$real/Calvera/F16.bin\")\" = store\n```\n", []),
 ]
 
 
@@ -202,12 +240,16 @@ def self_test():
 def self_test_in(repo):
     failures = 0
     os.makedirs(os.path.join(repo, "assets"))
-    os.makedirs(os.path.join(repo, "build", "bin"))
+    bin_dir = os.path.join(repo, "build", "bin")
+    os.makedirs(os.path.join(bin_dir, "Calvera"))
+    for name, text in (("simhost", ""), ("tool", ""), ("Calvera/F16.bin", "store\n")):
+        with open(os.path.join(bin_dir, name), "w") as f:
+            f.write(text)
     for name, doc, expected in SELF_TEST_CASES:
         path = os.path.join(repo, "case.md")
         with open(path, "w") as f:
             f.write(doc)
-        problems = check_document(path, os.path.join(repo, "build", "bin"), repo)
+        problems = check_document(path, bin_dir, repo)
         text = "\n".join(what for _, what in problems)
         ok = all(e in text for e in expected) and (bool(problems) == bool(expected))
         if not ok:

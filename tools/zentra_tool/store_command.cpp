@@ -131,12 +131,16 @@ int pack(const std::string& plainPath, const std::string& storePath, bool force,
             "zero byte at offset " + std::to_string(zero) + "; not a configuration text");
     }
     // A text the check finds fault with would load with defaults in its place.
-    const CheckResult check = checkText(plainPath, text, storeCheckLoaders());
-    if (!check.lines.empty() && !force) {
-        for (const std::string& line : check.lines) err << line << "\n";
-        return badInput(err, plainPath,
-                        findingsText(check.lines.size()) +
-                            "; not packed (store check lists them, --force packs anyway)");
+    // --force packs whatever the check says, so it skips the check: trying
+    // the settings of a text can take a thousand loader runs.
+    if (!force) {
+        const CheckResult check = checkText(plainPath, text, storeCheckLoaders());
+        if (!check.lines.empty()) {
+            for (const std::string& line : check.lines) err << line << "\n";
+            return badInput(err, plainPath,
+                            findingsText(check.lines.size()) +
+                                "; not packed (store check lists them, --force packs anyway)");
+        }
     }
     const std::vector<uint8_t> store = zentra::packStore(text);
     if (!writeFileAtomically(storePath, std::string(store.begin(), store.end()), why)) {

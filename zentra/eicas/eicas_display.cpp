@@ -12,10 +12,8 @@
 
 namespace zentra {
 
-EicasDisplay::EicasDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayType::Eicas) {
-    styles_.reset(kEicasStyleSlots);
-    fonts_.reset(kEicasFontSlots);
-}
+EicasDisplay::EicasDisplay(host::GaugeHeader* header)
+    : InstrumentDisplay(header, DisplayType::Eicas, kEicasStyleSlots, kEicasFontSlots) {}
 
 void EicasDisplay::loadSettings(const char* file) {
     DisplayBase::loadSettings(file);
@@ -98,8 +96,7 @@ void EicasDisplay::renderInstrument() {
     if (fullRedraw_) alertLineHeight_ = measureAlertLineHeight(p);
     drawMessageBox(p, renderMessages_.alerts, settings_.alertBox, alertRegion_, alertLineHeight_);
     drawMessageBox(p, renderMessages_.status, settings_.statusBox, statusRegion_, alertLineHeight_);
-    drawUserMessages(c, settings_.userMessages, fonts_, kEicasFontUserMessageFirst, styles_,
-                     kEicasUserMessageFirst, format_);
+    drawUserMessages(c, settings_.userMessages, kEicasMessageSlots, fonts_, styles_, format_);
     drawInfoTexts(p);
 }
 

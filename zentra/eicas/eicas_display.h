@@ -6,17 +6,14 @@
 #include <array>
 
 #include "platform/gfx/region.h"
-#include "zentra/draw/font_table.h"
-#include "zentra/draw/logical_space.h"
-#include "zentra/draw/style_table.h"
 #include "zentra/eicas/eicas_messages.h"
 #include "zentra/eicas/eicas_settings.h"
 #include "zentra/eicas/instrument_layout.h"
-#include "zentra/frame/display_base.h"
+#include "zentra/frame/instrument_display.h"
 
 namespace zentra {
 
-class EicasDisplay : public DisplayBase {
+class EicasDisplay : public InstrumentDisplay {
   public:
     explicit EicasDisplay(host::GaugeHeader* header);
 
@@ -35,17 +32,10 @@ class EicasDisplay : public DisplayBase {
     EicasMessages& messages() { return messages_; }
 
     const EicasSettings& settings() const { return settings_; }
-    const StyleTable& styles() const { return styles_; }
-    const FontTable& fonts() const { return fonts_; }
-    const LogicalSpace& logicalSpace() const { return space_; }
     float alertLineHeight() const { return alertLineHeight_; }
 
   private:
     EicasSettings settings_;
-    StyleTable styles_;
-    FontTable fonts_;
-    LogicalSpace space_;
-    gfx::StringFormat format_;
     gfx::Region alertRegion_;
     gfx::Region statusRegion_;
 

@@ -2,6 +2,7 @@
 // The slots of the EICAS's style and font tables, as section "EICAS" fills
 // them. The loader (eicas_styles.cpp) and every painter name a slot only
 // through these enums.
+#include "zentra/config/item_slots.h"
 #include "zentra/eicas/eicas_settings.h"
 
 namespace zentra {
@@ -37,8 +38,8 @@ enum EicasStyle : int {
     kEicasLowAlert = 27,
     kEicasMediumAlert = 28,
     kEicasHighAlert = 29,
-    kEicasInfoFirst = 30,         // eicasInfoStyle
-    kEicasUserMessageFirst = 35,  // eicasUserMessageStyle
+    kEicasInfoFirst = 30,         // kEicasInfoSlots
+    kEicasUserMessageFirst = 35,  // kEicasMessageSlots
     kEicasStyleSlots = 45,
 };
 
@@ -48,17 +49,16 @@ enum EicasFont : int {
     kEicasFontLabels = 2,
     kEicasFontLegends = 3,
     kEicasFontAlerts = 4,
-    kEicasFontInfoFirst = 5,          // eicasInfoFont
-    kEicasFontUserMessageFirst = 10,  // eicasUserMessageFont
+    kEicasFontInfoFirst = 5,          // kEicasInfoSlots
+    kEicasFontUserMessageFirst = 10,  // kEicasMessageSlots
     kEicasFontSlots = 20,
 };
 
-constexpr int eicasInfoStyle(int item) { return kEicasInfoFirst + item; }
-constexpr int eicasInfoFont(int item) { return kEicasFontInfoFirst + item; }
-
-static_assert(kEicasInfoFirst + kEicasInfoItems == kEicasUserMessageFirst);
-static_assert(kEicasUserMessageFirst + kUserMessages == kEicasStyleSlots);
-static_assert(kEicasFontInfoFirst + kEicasInfoItems == kEicasFontUserMessageFirst);
-static_assert(kEicasFontUserMessageFirst + kUserMessages == kEicasFontSlots);
+// The slots of info item i (EicasInfo) and of user message n.
+inline constexpr ItemSlots kEicasInfoSlots{kEicasInfoFirst, kEicasFontInfoFirst, kEicasInfoItems};
+inline constexpr ItemSlots kEicasMessageSlots{kEicasUserMessageFirst, kEicasFontUserMessageFirst,
+                                              kUserMessages};
+static_assert(kEicasInfoSlots.endsAt(kEicasUserMessageFirst, kEicasFontUserMessageFirst));
+static_assert(kEicasMessageSlots.endsAt(kEicasStyleSlots, kEicasFontSlots));
 
 }  // namespace zentra

@@ -71,11 +71,12 @@ void loadEicasStyles(const char* file, const char* section, StyleTable& styles) 
     for (int i = 0; i < kEicasInfoItems; ++i) {
         std::snprintf(key, sizeof key, "Info%sColor", kEicasInfoTextNames[size_t(i)]);
         const int base = infoBase(i);
-        l.from(eicasInfoStyle(i), K::Fill, key, base < 0 ? kEicasForeground : eicasInfoStyle(base));
+        l.from(kEicasInfoSlots.style(i), K::Fill, key,
+               base < 0 ? kEicasForeground : kEicasInfoSlots.style(base));
     }
     for (int n = 0; n < kUserMessages; ++n) {
         std::snprintf(key, sizeof key, "UserMessage%dColor", n + 1);
-        l.from(kEicasUserMessageFirst + n, K::Fill, key, kEicasForeground);
+        l.from(kEicasMessageSlots.style(n), K::Fill, key, kEicasForeground);
     }
 }
 
@@ -96,14 +97,14 @@ void loadEicasFonts(const char* file, const char* section, FontTable& fonts) {
         std::snprintf(faceKey, sizeof faceKey, "Info%sFont", name);
         std::snprintf(sizeKey, sizeof sizeKey, "Info%sFontSize", name);
         const int base = infoBase(i);
-        f.load(eicasInfoFont(i), faceKey, sizeKey,
-               base < 0 ? FontLoader::kNoBase : eicasInfoFont(base));
+        f.load(kEicasInfoSlots.font(i), faceKey, sizeKey,
+               base < 0 ? FontLoader::kNoBase : kEicasInfoSlots.font(base));
     }
     for (int n = 0; n < kUserMessages; ++n) {
         std::snprintf(faceKey, sizeof faceKey, "UserMessage%dFont", n + 1);
         std::snprintf(sizeKey, sizeof sizeKey, "UserMessage%dFontSize", n + 1);
         std::snprintf(styleKey, sizeof styleKey, "UserMessage%dFontStyle", n + 1);
-        f.loadStyled(kEicasFontUserMessageFirst + n, faceKey, sizeKey, styleKey);
+        f.loadStyled(kEicasMessageSlots.font(n), faceKey, sizeKey, styleKey);
     }
 }
 

@@ -44,8 +44,8 @@ void drawInfoTexts(EicasPaint& p) {
         if (!item.visible) continue;
         const std::wstring text =
             composeInfoText(item.prefix, eicasInfoValue(i, p.settings.units), item.suffix);
-        drawAnchoredText(p.canvas, text, p.fonts.font(eicasInfoFont(i)), item.position, item.anchor,
-                         p.format, p.styles.brush(eicasInfoStyle(i)));
+        drawAnchoredText(p.canvas, text, p.fonts.font(kEicasInfoSlots.font(i)), item.position,
+                         item.anchor, p.format, p.styles.brush(kEicasInfoSlots.style(i)));
     }
 }
 

@@ -22,9 +22,8 @@ constexpr float kFallbackRange = 40.0f;
 
 void markNdFirstLoad() { gFirstLoad = true; }
 
-NdDisplay::NdDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayType::Nd) {
-    styles_.reset(kNdStyleSlots);
-    fonts_.reset(kNdFontSlots);
+NdDisplay::NdDisplay(host::GaugeHeader* header)
+    : InstrumentDisplay(header, DisplayType::Nd, kNdStyleSlots, kNdFontSlots) {
     // A new ND starts without a plan until the next copy fills it.
     flightPlanTable().count = 0;
     traffic_.setRange(trafficRange_);

@@ -7,15 +7,11 @@
 #include <cstdint>
 
 #include "platform/gfx/region.h"
-#include "platform/gfx/string_format.h"
 #include "zentra/draw/canvas.h"
 #include "zentra/draw/deviation_scale.h"
-#include "zentra/draw/font_table.h"
 #include "zentra/draw/heading_line_timer.h"
-#include "zentra/draw/logical_space.h"
 #include "zentra/draw/nav_needles.h"
-#include "zentra/draw/style_table.h"
-#include "zentra/frame/display_base.h"
+#include "zentra/frame/instrument_display.h"
 #include "zentra/nd/nd_settings.h"
 #include "zentra/nd/traffic_tracker.h"
 #include "zentra/simdata/flight_plan_table.h"
@@ -30,7 +26,7 @@ void markNdFirstLoad();
 // below the middle of its bottom edge (seven points).
 std::array<gfx::PointF, 7> headingWindowOutline(const ConfigBox& box, float s);
 
-class NdDisplay : public DisplayBase {
+class NdDisplay : public InstrumentDisplay {
   public:
     explicit NdDisplay(host::GaugeHeader* header);
 
@@ -65,9 +61,6 @@ class NdDisplay : public DisplayBase {
     virtual void drawUserMessages();
 
     const NdSettings& settings() const { return settings_; }
-    const StyleTable& styles() const { return styles_; }
-    const FontTable& fonts() const { return fonts_; }
-    const LogicalSpace& logicalSpace() const { return space_; }
     NdMode mode() const { return mode_; }
     float range() const { return range_; }
     float compassScale() const { return compassScale_; }
@@ -94,10 +87,6 @@ class NdDisplay : public DisplayBase {
     const ModeGeometry& geometry() const { return settings_.mode(mode_); }
 
     NdSettings settings_;
-    StyleTable styles_;
-    FontTable fonts_;
-    LogicalSpace space_;
-    gfx::StringFormat format_;
 
     NdMode mode_ = NdMode::Rose;
     float range_ = 40.0f;

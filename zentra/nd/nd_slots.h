@@ -2,6 +2,7 @@
 // The slots of the ND's style and font tables, as section "ND" fills them.
 // The loader (nd_styles.cpp) and every painter name a slot only through
 // these enums.
+#include "zentra/config/item_slots.h"
 #include "zentra/config/user_message.h"
 #include "zentra/nd/nd_settings.h"
 
@@ -54,7 +55,7 @@ enum NdStyle : int {
     kNdTcasNormal = 43,
     kNdTcasNear = 44,
     kNdTcasDanger = 45,
-    kNdInfoFirst = 46,  // ndInfoStyle
+    kNdInfoFirst = 46,  // kNdInfoSlots
     kNdUserMessageFirst = 64,
     kNdStyleSlots = 74,
 };
@@ -74,22 +75,19 @@ enum NdFont : int {
     kNdFontFlightPlan = 11,
     kNdFontTcas = 12,
     kNdFontTcasSymbol = 13,
-    kNdFontInfoFirst = 14,  // ndInfoFont
+    kNdFontInfoFirst = 14,  // kNdInfoSlots
     kNdFontUserMessageFirst = 32,
     kNdFontSlots = 42,
 };
 
-constexpr int ndInfoStyle(int field) { return kNdInfoFirst + field; }
-constexpr int ndInfoFont(int field) { return kNdFontInfoFirst + field; }
-constexpr int ndUserMessageStyle(int n) { return kNdUserMessageFirst + n; }
-constexpr int ndUserMessageFont(int n) { return kNdFontUserMessageFirst + n; }
+// The slots of info field i (NdInfoField) and of user message n.
+inline constexpr ItemSlots kNdInfoSlots{kNdInfoFirst, kNdFontInfoFirst, kNdInfoFields};
+inline constexpr ItemSlots kNdMessageSlots{kNdUserMessageFirst, kNdFontUserMessageFirst,
+                                           kUserMessages};
+static_assert(kNdInfoSlots.endsAt(kNdUserMessageFirst, kNdFontUserMessageFirst));
+static_assert(kNdMessageSlots.endsAt(kNdStyleSlots, kNdFontSlots));
 
 // Slot of a mode-indexed font: base + 0 ARC, 1 ROSE, 2 PLAN.
 constexpr int ndModeFont(int base, NdMode m) { return base + int(m); }
-
-static_assert(kNdInfoFirst + kNdInfoFields == kNdUserMessageFirst);
-static_assert(kNdUserMessageFirst + kUserMessages == kNdStyleSlots);
-static_assert(kNdFontInfoFirst + kNdInfoFields == kNdFontUserMessageFirst);
-static_assert(kNdFontUserMessageFirst + kUserMessages == kNdFontSlots);
 
 }  // namespace zentra

@@ -103,11 +103,11 @@ void loadNdStyles(const char* file, const char* section, NdSettings& settings, S
     char key[64];
     for (int i = 0; i < kNdInfoFields; ++i) {
         std::snprintf(key, sizeof key, "Info%sColor", kNdInfoFieldDefs[i].name);
-        l.from(ndInfoStyle(i), K::Fill, key, kNdInfoFieldDefs[i].colorSlot);
+        l.from(kNdInfoSlots.style(i), K::Fill, key, kNdInfoFieldDefs[i].colorSlot);
     }
     for (int n = 0; n < kUserMessages; ++n) {
         std::snprintf(key, sizeof key, "UserMessage%dColor", n + 1);
-        l.from(ndUserMessageStyle(n), K::Fill, key, kNdForeground);
+        l.from(kNdMessageSlots.style(n), K::Fill, key, kNdForeground);
     }
 }
 
@@ -153,14 +153,14 @@ void loadNdFonts(const char* file, const char* section, FontTable& fonts) {
         std::snprintf(size, sizeof size, "Info%sFontSize", d.name);
         std::snprintf(style, sizeof style, "Info%sFontStyle", d.name);
         const FontSpec from =
-            d.fontFrom < 0 ? FontSpec{75, 0, L"Courier"} : f.font(ndInfoFont(d.fontFrom));
-        f.load(ndInfoFont(i), face, from.face, size, from.size, style, from.style);
+            d.fontFrom < 0 ? FontSpec{75, 0, L"Courier"} : f.font(kNdInfoSlots.font(d.fontFrom));
+        f.load(kNdInfoSlots.font(i), face, from.face, size, from.size, style, from.style);
     }
     for (int n = 0; n < kUserMessages; ++n) {
         std::snprintf(face, sizeof face, "UserMessage%dFont", n + 1);
         std::snprintf(size, sizeof size, "UserMessage%dFontSize", n + 1);
         std::snprintf(style, sizeof style, "UserMessage%dFontStyle", n + 1);
-        f.load(ndUserMessageFont(n), face, L"Courier", size, 75, style);
+        f.load(kNdMessageSlots.font(n), face, L"Courier", size, 75, style);
     }
 }
 

@@ -160,8 +160,8 @@ void InfoFields::paint(PfdPaint& p) const {
     for (int i = 0; i < kPfdInfoFields; ++i) {
         if (!fields_[size_t(i)].visible) continue;
         const PfdInfoFieldSettings& f = info.fields[size_t(i)];
-        drawAnchoredText(p.canvas, text(info, i), p.fonts.font(infoFont(i)), f.position,
-                         f.alignment, p.format, p.styles.brush(infoStyle(i)));
+        drawAnchoredText(p.canvas, text(info, i), p.fonts.font(kPfdInfoSlots.font(i)), f.position,
+                         f.alignment, p.format, p.styles.brush(kPfdInfoSlots.style(i)));
     }
 }
 

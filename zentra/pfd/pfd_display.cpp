@@ -8,10 +8,8 @@
 
 namespace zentra {
 
-PfdDisplay::PfdDisplay(host::GaugeHeader* header) : DisplayBase(header, DisplayType::Pfd) {
-    styles_.reset(kPfdStyleSlots);
-    fonts_.reset(kPfdFontSlots);
-}
+PfdDisplay::PfdDisplay(host::GaugeHeader* header)
+    : InstrumentDisplay(header, DisplayType::Pfd, kPfdStyleSlots, kPfdFontSlots) {}
 
 void PfdDisplay::loadSettings(const char* file) {
     DisplayBase::loadSettings(file);

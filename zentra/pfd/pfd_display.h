@@ -7,17 +7,14 @@
 #include <cstdint>
 
 #include "zentra/draw/canvas.h"
-#include "zentra/draw/font_table.h"
-#include "zentra/draw/logical_space.h"
 #include "zentra/draw/rendering_quality.h"
-#include "zentra/draw/style_table.h"
-#include "zentra/frame/display_base.h"
+#include "zentra/frame/instrument_display.h"
 #include "zentra/pfd/pfd_elements.h"
 #include "zentra/pfd/pfd_settings.h"
 
 namespace zentra {
 
-class PfdDisplay : public DisplayBase {
+class PfdDisplay : public InstrumentDisplay {
   public:
     explicit PfdDisplay(host::GaugeHeader* header);
 
@@ -33,10 +30,7 @@ class PfdDisplay : public DisplayBase {
     void publishBrightness() override;
 
     const PfdSettings& settings() const { return settings_; }
-    const StyleTable& styles() const { return styles_; }
-    const FontTable& fonts() const { return fonts_; }
     const RenderingQuality& quality() const { return frame_.quality; }
-    const LogicalSpace& logicalSpace() const { return space_; }
     bool machSelected() const { return shared_.mach; }
     const PfdElements& elements() const { return elements_; }
 
@@ -44,10 +38,6 @@ class PfdDisplay : public DisplayBase {
     void takeSharedSelections();
 
     PfdSettings settings_;
-    StyleTable styles_;
-    FontTable fonts_;
-    LogicalSpace space_;
-    gfx::StringFormat format_;
     PfdSharedSelections shared_;
 
     PfdElements elements_;

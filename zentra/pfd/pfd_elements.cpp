@@ -69,8 +69,8 @@ void PfdElements::paintMarkersAndFields(PfdPaint& p, const PfdSharedSelections& 
     drawMarkerBeacons(p);
     infoFields_.refresh(p.settings, shared, haveFlightPlan);
     infoFields_.paint(p);
-    drawUserMessages(p.canvas, p.settings.userMessages, p.fonts, userMessageFont(0), p.styles,
-                     userMessageStyle(0), p.format);
+    drawUserMessages(p.canvas, p.settings.userMessages, kPfdMessageSlots, p.fonts, p.styles,
+                     p.format);
 }
 
 }  // namespace zentra

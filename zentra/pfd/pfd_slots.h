@@ -2,6 +2,7 @@
 // The slots of the PFD's style and font tables, as section "PFD" fills them.
 // The loader (pfd_styles.cpp) and every painter name a slot only through
 // these enums.
+#include "zentra/config/item_slots.h"
 #include "zentra/pfd/pfd_settings.h"
 
 namespace zentra {
@@ -51,7 +52,7 @@ enum PfdStyle : int {
     kStyleVsScale = 41,
     kStyleVsNeedle = 42,
     kStyleVsHighNeedle = 43,
-    kStyleInfoFirst = 44,  // infoStyle
+    kStyleInfoFirst = 44,  // kPfdInfoSlots
     kStyleOmiBackground = 69,
     kStyleOmiOuter = 70,
     kStyleOmiMiddle = 71,
@@ -69,7 +70,7 @@ enum PfdStyle : int {
     kStyleGpsNeedle = 83,
     kStyleHeadingLine = 84,
     kStyleHeadingLineHold = 85,
-    kStyleUserMessageFirst = 86,  // userMessageStyle
+    kStyleUserMessageFirst = 86,  // kPfdMessageSlots
     kPfdStyleSlots = 96,
 };
 
@@ -84,24 +85,19 @@ enum PfdFont : int {
     kFontAltitudeRolling = 7,
     kFontFma = 8,
     kFontVs = 9,
-    kFontInfoFirst = 10,  // infoFont
+    kFontInfoFirst = 10,  // kPfdInfoSlots
     kFontOmi = 35,
     kFontHsi = 36,
     kFontHsiSmall = 37,
-    kFontUserMessageFirst = 38,  // userMessageFont
+    kFontUserMessageFirst = 38,  // kPfdMessageSlots
     kPfdFontSlots = 48,
 };
 
 // The slots of info field i (PfdInfoField) and of user message n.
-constexpr int infoStyle(int field) { return kStyleInfoFirst + field; }
-constexpr int infoFont(int field) { return kFontInfoFirst + field; }
-constexpr int userMessageStyle(int n) { return kStyleUserMessageFirst + n; }
-constexpr int userMessageFont(int n) { return kFontUserMessageFirst + n; }
-
-// The per-field ranges hold exactly the info fields and the user messages.
-static_assert(kStyleInfoFirst + kPfdInfoFields == kStyleOmiBackground);
-static_assert(kStyleUserMessageFirst + kPfdUserMessages == kPfdStyleSlots);
-static_assert(kFontInfoFirst + kPfdInfoFields == kFontOmi);
-static_assert(kFontUserMessageFirst + kPfdUserMessages == kPfdFontSlots);
+inline constexpr ItemSlots kPfdInfoSlots{kStyleInfoFirst, kFontInfoFirst, kPfdInfoFields};
+inline constexpr ItemSlots kPfdMessageSlots{kStyleUserMessageFirst, kFontUserMessageFirst,
+                                            kPfdUserMessages};
+static_assert(kPfdInfoSlots.endsAt(kStyleOmiBackground, kFontOmi));
+static_assert(kPfdMessageSlots.endsAt(kPfdStyleSlots, kPfdFontSlots));
 
 }  // namespace zentra

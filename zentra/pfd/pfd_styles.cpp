@@ -19,14 +19,14 @@ int infoColorDefault(int field) {
         case kInfoFD:
         case kInfoATHR:
         case kInfoYawDamper:
-            return infoStyle(kInfoAP);
+            return kPfdInfoSlots.style(kInfoAP);
         case kInfoAPAltitude:
         case kInfoAPHeading:
-            return infoStyle(kInfoAPSpeed);
+            return kPfdInfoSlots.style(kInfoAPSpeed);
         case kInfoBaro:
-            return infoStyle(kInfoGS);
+            return kPfdInfoSlots.style(kInfoGS);
         case kInfoVS:
-            return infoStyle(kInfoMach);
+            return kPfdInfoSlots.style(kInfoMach);
         case kInfoVOR1Bearing:
         case kInfoVOR1Distance:
         case kInfoVOR2Id:
@@ -56,29 +56,29 @@ int infoFontDefault(int field) {
         case kInfoFD:
         case kInfoATHR:
         case kInfoYawDamper:
-            return infoFont(kInfoAP);
+            return kPfdInfoSlots.font(kInfoAP);
         case kInfoAPAltitude:
         case kInfoAPHeading:
-            return infoFont(kInfoAPSpeed);
+            return kPfdInfoSlots.font(kInfoAPSpeed);
         case kInfoDH:
-            return infoFont(kInfoGS);
+            return kPfdInfoSlots.font(kInfoGS);
         case kInfoBaro:
-            return infoFont(kInfoMach);
+            return kPfdInfoSlots.font(kInfoMach);
         case kInfoVOR1Bearing:
         case kInfoVOR1Distance:
         case kInfoVOR2Id:
         case kInfoADFId:
         case kInfoWaypointId:
         case kInfoCourse:
-            return infoFont(kInfoVOR1Id);
+            return kPfdInfoSlots.font(kInfoVOR1Id);
         case kInfoVOR2Bearing:
         case kInfoVOR2Distance:
-            return infoFont(kInfoVOR2Id);
+            return kPfdInfoSlots.font(kInfoVOR2Id);
         case kInfoADFBearing:
-            return infoFont(kInfoADFId);
+            return kPfdInfoSlots.font(kInfoADFId);
         case kInfoWaypointBearing:
         case kInfoWaypointDistance:
-            return infoFont(kInfoWaypointId);
+            return kPfdInfoSlots.font(kInfoWaypointId);
         default:
             return kNoBaseFont;
     }
@@ -197,11 +197,11 @@ void loadPfdStyles(const char* file, const char* section, const PfdSettings& set
     char key[64];
     for (int i = 0; i < kPfdInfoFields; ++i) {
         std::snprintf(key, sizeof key, "Info%sColor", kPfdInfoFieldNames[i]);
-        l.from(infoStyle(i), K::Fill, key, infoColorDefault(i));
+        l.from(kPfdInfoSlots.style(i), K::Fill, key, infoColorDefault(i));
     }
     for (int i = 0; i < kPfdUserMessages; ++i) {
         std::snprintf(key, sizeof key, "UserMessage%dColor", i + 1);
-        l.from(userMessageStyle(i), K::Fill, key, kStyleForeground);
+        l.from(kPfdMessageSlots.style(i), K::Fill, key, kStyleForeground);
     }
 }
 
@@ -242,7 +242,7 @@ void loadPfdFonts(const char* file, const char* section, FontTable& fonts) {
     for (int i = 0; i < kPfdInfoFields; ++i) {
         std::snprintf(faceKey, sizeof faceKey, "Info%sFont", kPfdInfoFieldNames[i]);
         std::snprintf(sizeKey, sizeof sizeKey, "Info%sFontSize", kPfdInfoFieldNames[i]);
-        load(infoFont(i), faceKey, sizeKey, infoFontDefault(i));
+        load(kPfdInfoSlots.font(i), faceKey, sizeKey, infoFontDefault(i));
     }
     load(kFontOmi, "OMIFont", "OMIFontSize", kNoBaseFont);
     load(kFontHsi, "HSIFont", "HSIFontSize", kNoBaseFont);
@@ -252,7 +252,7 @@ void loadPfdFonts(const char* file, const char* section, FontTable& fonts) {
     for (int i = 0; i < kPfdUserMessages; ++i) {
         std::snprintf(faceKey, sizeof faceKey, "UserMessage%dFont", i + 1);
         std::snprintf(sizeKey, sizeof sizeKey, "UserMessage%dFontSize", i + 1);
-        load(userMessageFont(i), faceKey, sizeKey, kNoBaseFont);
+        load(kPfdMessageSlots.font(i), faceKey, sizeKey, kNoBaseFont);
     }
 }
 

@@ -125,10 +125,10 @@ TEST(EicasSettings, StyleSlotsTakeTheirDefaultsFromSlotsReadBefore) {
         {kEicasHighAlert, kWhite, 6.0f, StyleKind::PenAndFill},
         {kEicasCheckList, kWhite, 1.0f, StyleKind::ShortDashPen},
         {kEicasUnset, 0, 1.0f, StyleKind::None},
-        {eicasInfoStyle(kEicasInfoTotalFuel), kBlue, 1.0f, StyleKind::Fill},
-        {eicasInfoStyle(kEicasInfoTat), kYellow, 1.0f, StyleKind::Fill},
-        {eicasInfoStyle(kEicasInfoSpoiler), kGrey, 1.0f, StyleKind::Fill},
-        {kEicasUserMessageFirst + 9, kBlue, 1.0f, StyleKind::Fill},
+        {kEicasInfoSlots.style(kEicasInfoTotalFuel), kBlue, 1.0f, StyleKind::Fill},
+        {kEicasInfoSlots.style(kEicasInfoTat), kYellow, 1.0f, StyleKind::Fill},
+        {kEicasInfoSlots.style(kEicasInfoSpoiler), kGrey, 1.0f, StyleKind::Fill},
+        {kEicasMessageSlots.style(9), kBlue, 1.0f, StyleKind::Fill},
     };
     for (const auto& c : cases) {
         const DrawStyle& d = st.style(c.slot);
@@ -150,11 +150,11 @@ TEST(EicasSettings, FontsDefaultToCourierAndTheSecondInfoFontsFollowTheirPartner
     EXPECT_EQ(ft.fontSpec(kEicasFontDigits).style, 1);
     EXPECT_EQ(ft.fontSpec(kEicasFontTicks).face, L"Courier");
     EXPECT_EQ(ft.fontSpec(kEicasFontTicks).size, 75);
-    EXPECT_EQ(ft.fontSpec(eicasInfoFont(kEicasInfoTat)).face, L"Serif");
-    EXPECT_EQ(ft.fontSpec(eicasInfoFont(kEicasInfoTat)).size, 33);
-    EXPECT_EQ(ft.fontSpec(eicasInfoFont(kEicasInfoSpoiler)).size, 21);
-    EXPECT_EQ(ft.fontSpec(eicasInfoFont(kEicasInfoSpoiler)).face, L"Courier");
-    EXPECT_EQ(ft.fontSpec(kEicasFontUserMessageFirst + 2).style, 2);
+    EXPECT_EQ(ft.fontSpec(kEicasInfoSlots.font(kEicasInfoTat)).face, L"Serif");
+    EXPECT_EQ(ft.fontSpec(kEicasInfoSlots.font(kEicasInfoTat)).size, 33);
+    EXPECT_EQ(ft.fontSpec(kEicasInfoSlots.font(kEicasInfoSpoiler)).size, 21);
+    EXPECT_EQ(ft.fontSpec(kEicasInfoSlots.font(kEicasInfoSpoiler)).face, L"Courier");
+    EXPECT_EQ(ft.fontSpec(kEicasMessageSlots.font(2)).style, 2);
 }
 
 TEST(EicasSettings, CeprParametersReachTheSampler) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "nd_fixture.h"
+#include "tests/support/expect_rect.h"
 #include "zentra/config/config_read_log.h"
 #include "zentra/config/named_values.h"
 #include "zentra/nd/nd_slots.h"
@@ -12,6 +13,7 @@ namespace {
 
 using nd_test::ndSection;
 using test_support::ConfigFile;
+using test_support::expectRect;
 
 struct Loaded {
     explicit Loaded(const std::string& keys) : file(ndSection(keys)) {
@@ -20,13 +22,6 @@ struct Loaded {
     ConfigFile file;
     NdDisplay nd{nullptr};
 };
-
-void expectBox(const ConfigBox& b, float x, float y, float w, float h) {
-    EXPECT_FLOAT_EQ(b.x, x);
-    EXPECT_FLOAT_EQ(b.y, y);
-    EXPECT_FLOAT_EQ(b.width, w);
-    EXPECT_FLOAT_EQ(b.height, h);
-}
 
 TEST(NdSettings, NoSectionGivesArcAtFortyWithTheDefaultCompass) {
     ConfigFile file("[PFD]\nSizeX=1000\n");
@@ -40,7 +35,7 @@ TEST(NdSettings, NoSectionGivesArcAtFortyWithTheDefaultCompass) {
         EXPECT_FLOAT_EQ(g.radius, 300);
         EXPECT_FLOAT_EQ(g.center.x, 500);
         EXPECT_FLOAT_EQ(g.center.y, 1000);
-        expectBox(g.windowBox, 450, 650, 100, 50);
+        expectRect(g.windowBox, 450, 650, 100, 50);
         EXPECT_EQ(g.rings, 2);
         EXPECT_TRUE(g.clipZone.empty());
     }
@@ -70,10 +65,10 @@ TEST(NdSettings, SlotDefaultsFollowTheSlotsReadBefore) {
         {kNdRing, 0x0000FF},
         {kNdHeadingLine, 0xFF0000},
         {kNdHeadingLineHold, 0x00FFFF},
-        {ndInfoStyle(kNdInfoGS), 0x0000FF},
-        {ndInfoStyle(kNdInfoVOR1Id), 0xFFFF00},
-        {ndInfoStyle(kNdInfoVOR1Bearing), 0xFFFFFF},  // the VOR 1 needle's colour
-        {ndUserMessageStyle(9), 0x0000FF},
+        {kNdInfoSlots.style(kNdInfoGS), 0x0000FF},
+        {kNdInfoSlots.style(kNdInfoVOR1Id), 0xFFFF00},
+        {kNdInfoSlots.style(kNdInfoVOR1Bearing), 0xFFFFFF},  // the VOR 1 needle's colour
+        {kNdMessageSlots.style(9), 0x0000FF},
         {kNdVor1Needle, 0xFFFFFF},
     };
     for (const auto& c : cases) EXPECT_EQ(st.style(c.slot).configuredColor, c.color) << c.slot;
@@ -126,12 +121,12 @@ TEST(NdSettings, FontDefaultsComeFromTheFontsReadBefore) {
     EXPECT_EQ(f.fontSpec(kNdFontRoseWindow).size, 75);
     EXPECT_EQ(f.fontSpec(kNdFontTcasSymbol).face, L"Wingdings");
     EXPECT_EQ(f.fontSpec(kNdFontTcasSymbol).size, 40);  // the flight plan font's size
-    const FontSpec& bearing = f.fontSpec(ndInfoFont(kNdInfoVOR1Bearing));
+    const FontSpec& bearing = f.fontSpec(kNdInfoSlots.font(kNdInfoVOR1Bearing));
     EXPECT_EQ(bearing.face, L"Mono");
     EXPECT_EQ(bearing.size, 30);
     EXPECT_EQ(bearing.style, 1);
-    EXPECT_EQ(f.fontSpec(ndInfoFont(kNdInfoVOR1Id)).style, 0);
-    EXPECT_EQ(f.fontSpec(ndInfoFont(kNdInfoGS)).face, L"Courier");
+    EXPECT_EQ(f.fontSpec(kNdInfoSlots.font(kNdInfoVOR1Id)).style, 0);
+    EXPECT_EQ(f.fontSpec(kNdInfoSlots.font(kNdInfoGS)).face, L"Courier");
 
     Loaded given("HeadingRangeFont=Serif\n");
     EXPECT_EQ(given.nd.fonts().fontSpec(kNdFontArcRange).face, L"Serif");

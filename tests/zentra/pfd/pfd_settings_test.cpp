@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pfd_fixture.h"
+#include "tests/support/expect_rect.h"
 #include "zentra/pfd/pfd_styles.h"
 
 namespace zentra {
@@ -8,6 +9,7 @@ namespace {
 
 using pfd_test::pfdSection;
 using test_support::ConfigFile;
+using test_support::expectRect;
 
 struct Loaded {
     explicit Loaded(const std::string& section) : file(pfdSection(section)) {
@@ -17,20 +19,13 @@ struct Loaded {
     PfdDisplay pfd{nullptr};
 };
 
-void expectBox(const ConfigBox& b, float x, float y, float w, float h) {
-    EXPECT_FLOAT_EQ(b.x, x);
-    EXPECT_FLOAT_EQ(b.y, y);
-    EXPECT_FLOAT_EQ(b.width, w);
-    EXPECT_FLOAT_EQ(b.height, h);
-}
-
 TEST(PfdSettings, EmptySectionGivesTheDefaultLayout) {
     Loaded l("");
     const PfdSettings& s = l.pfd.settings();
     EXPECT_TRUE(l.pfd.configured());
-    expectBox(s.speedTapeBox, 0, 200, 180, 600);
-    expectBox(s.altitudeTapeBox, 820, 200, 110, 600);
-    expectBox(s.attitude.box, 200, 200, 600, 600);
+    expectRect(s.speedTapeBox, 0, 200, 180, 600);
+    expectRect(s.altitudeTapeBox, 820, 200, 110, 600);
+    expectRect(s.attitude.box, 200, 200, 600, 600);
     EXPECT_EQ(s.attitude.shape, AttitudeShape::Rectangle);
     EXPECT_FALSE(s.speed.window);
     EXPECT_TRUE(s.speed.tape);
@@ -115,7 +110,7 @@ TEST(PfdSettings, ConditionalKeysFollowTheirSwitches) {
     EXPECT_EQ(off.pfd.settings().speed.step, 5);
     EXPECT_EQ(off.pfd.settings().altitude.rollingDigits, 0);  // one drum digit turns the drum off
     EXPECT_EQ(off.pfd.settings().altitude.rollingStep, 10);
-    expectBox(off.pfd.settings().attitude.box, 200, 200, 600, 600);
+    expectRect(off.pfd.settings().attitude.box, 200, 200, 600, 600);
     EXPECT_FLOAT_EQ(off.pfd.settings().attitude.center.x, 400);
 
     Loaded on("SpeedTapeStep=10\nSpeedWindow=TRUE\nSpeedWindowRollingDigits=2\n");
@@ -141,9 +136,9 @@ TEST(PfdSettings, DefaultsTakenFromOtherSlotsAndFields) {
     EXPECT_EQ(st.pen(kStyleApArmed), nullptr);
     EXPECT_TRUE(st.isTransparent(kStyleBankPointer));
     EXPECT_FALSE(st.isTransparent(kStyleApEngaged));
-    EXPECT_EQ(st.style(infoStyle(kInfoFD)).configuredColor, 0x0000FFu);
-    EXPECT_EQ(st.style(infoStyle(kInfoBaro)).configuredColor, 0x0096FFu);
-    EXPECT_EQ(st.style(infoStyle(kInfoTAS)).configuredColor, 0x00FF00u);
+    EXPECT_EQ(st.style(kPfdInfoSlots.style(kInfoFD)).configuredColor, 0x0000FFu);
+    EXPECT_EQ(st.style(kPfdInfoSlots.style(kInfoBaro)).configuredColor, 0x0096FFu);
+    EXPECT_EQ(st.style(kPfdInfoSlots.style(kInfoTAS)).configuredColor, 0x00FF00u);
 
     const FontTable& f = l.pfd.fonts();
     EXPECT_EQ(f.fontSpec(kFontSpeedRolling).face, L"Sans");
