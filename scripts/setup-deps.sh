@@ -13,5 +13,7 @@ packages+=(fonts-liberation fonts-dseg)
 # The live view (simhost view): an SDL2 window and SDL2 audio; its tests run
 # headless under Xvfb (xvfb-run), xauth lets xvfb-run start the server.
 packages+=(libsdl2-dev xvfb xauth)
+# simhost --video: FFmpeg's libraries (H.264 through libx264, AAC, MP4).
+packages+=(libavformat-dev libavcodec-dev libswscale-dev libavutil-dev)
 . "$(dirname "$0")/lib/install-missing.sh"
 install_missing "${packages[@]}"

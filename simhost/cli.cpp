@@ -113,6 +113,10 @@ const std::vector<OptionSpec>& options() {
          "the sound mixdown, WAV 16 kHz mono 16-bit (default: DIR/audio.wav); the sound log "
          "goes to DIR/sounds.csv (docs/sound.md)",
          [](RunOptions& o, const std::string& v) { o.audioFile = v; }},
+        {"--video", "FILE",
+         "write the main panel window at every frame, with the sound mixdown, to FILE as "
+         "H.264 and AAC in MP4 (docs/simhost.md)",
+         [](RunOptions& o, const std::string& v) { o.videoFile = v; }},
         {"--no-progress", nullptr, "never show the progress bar",
          [](RunOptions& o, const std::string&) { o.progress = false; }},
         // simhost view's own.

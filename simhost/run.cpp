@@ -21,6 +21,7 @@
 #include "simhost/simulator.h"
 #include "simhost/sound_recording.h"
 #include "simhost/text_words.h"
+#include "simhost/video_recording.h"
 #include "simhost/whole_file.h"
 
 namespace simhost {
@@ -52,6 +53,7 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
     const std::string soundsFile = o.outDir + "/sounds.csv";
     outputs.push_back({audioFile, "--audio"});
     outputs.push_back({soundsFile, "--out"});
+    if (!o.videoFile.empty()) outputs.push_back({o.videoFile, "--video"});
     checkOutputs(outputs, {o.panelFile, o.scenarioFile});
     makeOutputFolders(outputs);
     // Opened once everything else checked out, so a bad run leaves no file.
@@ -60,7 +62,11 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
         throw HostError(o.recordDrawFile, 0, "cannot write the draw recording (--record-draw)");
     }
 
-    SoundRecording sound(audioFile, sim);
+    std::optional<VideoRecording> video;
+    if (!o.videoFile.empty()) video.emplace(o.videoFile, sim, kMixRate);
+    SoundListener videoSound;
+    if (video) videoSound = [&video](const int16_t* s, size_t n) { video->addSound(s, n); };
+    SoundRecording sound(audioFile, sim, std::move(videoSound));
     FrameLoop loop(sim);
     ProgressBar progress(sim.lastFrame() + 1, o.progress);
     std::set<std::string> pictures;
@@ -70,6 +76,7 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
         sound.advanceTo(sim.timeOfFrame(f));
         loop.step(f);
         if (observer) observer->frame(sim, f, captures.count(f) != 0);
+        if (video) video->frame();
         if (captures.count(f)) {
             for (const PanelWindow& w : sim.windows()) {
                 if (!w.shown) continue;
@@ -87,6 +94,7 @@ int runSimhost(const RunOptions& o, std::ostream& report, std::ostream& warnings
     sound.advanceTo(sim.timeOfFrame(sim.lastFrame() + 1));
     loop.finish();
     sound.finish(soundsFile);
+    if (video) video->finish();
     if (!o.recordDrawFile.empty()) platform::gfx::setDrawRecordingFile("");
     progress.finish();
     sim.eventLog().write(eventsFile);

@@ -22,6 +22,7 @@ struct RunOptions {
     std::string recordDrawFile;  // every drawing call as JSON lines; empty: off
     std::string snapshotFile;    // zentra snapshot values per captured frame (CSV); empty: off
     std::string audioFile;       // the sound mixdown (WAV); empty: <outDir>/audio.wav
+    std::string videoFile;       // the main window and the mixdown as MP4; empty: off
     // simhost view: this many frames as fast as they go, then the frame times
     // (0: live at the clock's pace until quit).
     int64_t viewFrames = 0;

@@ -13,10 +13,12 @@ namespace simhost {
 
 namespace pa = platform::audio;
 
-SoundRecording::SoundRecording(const std::string& audioFile, const Simulator& sim)
+SoundRecording::SoundRecording(const std::string& audioFile, const Simulator& sim,
+                               SoundListener listener)
     : audioFile_(audioFile) {
     auto output = pa::makeWavFileOutput(audioFile, kMixRate);
     if (!output) throw HostError(audioFile, 0, "cannot write the sound mixdown (--audio)");
+    if (listener) output = tapOutput(std::move(output), std::move(listener));
     pa::setOutput(std::move(output));
     // Sounds start and stop on the gauge thread, inside a gauge's code.
     pa::setSoundObserver([this, &sim](const pa::SoundEvent& e) {

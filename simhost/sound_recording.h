@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "simhost/sound_tap.h"
+
 namespace simhost {
 
 class Simulator;
@@ -24,8 +26,9 @@ struct LoggedSound {
 
 class SoundRecording {
   public:
-    // Throws HostError when the mixdown file cannot be made.
-    SoundRecording(const std::string& audioFile, const Simulator& sim);
+    // Throws HostError when the mixdown file cannot be made. A listener
+    // hears every sample of the mixdown as it is mixed (the video's track).
+    SoundRecording(const std::string& audioFile, const Simulator& sim, SoundListener listener = {});
     // Without finish(), no mixdown is left behind.
     ~SoundRecording();
     SoundRecording(const SoundRecording&) = delete;

@@ -206,6 +206,8 @@ TEST_F(SimhostCommand, BadInputIsOneLineAndWritesNothing) {
         {"--panel \"\"", "simhost: --panel: empty value"},
         {"--panel " + panel.string() + " --audio " + folder("adir").string(),
          folder("adir").string() + ": is a folder, not a file (--audio)"},
+        {"--panel " + panel.string() + " --video " + folder("vdir").string(),
+         folder("vdir").string() + ": is a folder, not a file (--video)"},
     };
     for (const Case& c : cases) {
         const fs::path out = dir_ / "out";
@@ -239,12 +241,16 @@ TEST_F(SimhostCommand, AnOutputThatCannotBeWrittenEndsTheRunCleanly) {
     const auto panel = write("p.ini", kPanel), scenario = write("s.scn", kScenario);
     const fs::path blocked = dir_ / "out" / "window00-0001.000.png";
     fs::create_directories(blocked / "taken");
+    const fs::path video = dir_ / "out" / "flight.mp4";
     Result r = run("--panel " + panel.string() + " --scenario " + scenario.string() + " --out " +
-                   (dir_ / "out").string() + " --at 1");
+                   (dir_ / "out").string() + " --at 1 --video " + video.string());
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, blocked.string() + ": cannot write the file\n");
     EXPECT_FALSE(fs::exists(blocked.string() + ".part"));
     EXPECT_FALSE(fs::exists(dir_ / "out" / "events.csv"));
+    // The video begun before the picture failed goes too.
+    EXPECT_FALSE(fs::exists(video));
+    EXPECT_FALSE(fs::exists(video.string() + ".part"));
 }
 
 TEST_F(SimhostCommand, HelpAndChannels) {
