@@ -150,7 +150,7 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
     for (auto& m : mapped) out.values[static_cast<int>(m.spec->field)].reserve(table.rows.size());
     double lastKept = -std::numeric_limits<double>::infinity();
     double dayOffset = 0.0, firstTime = 0.0, offset = 0.0;
-    long long date = 0;
+    long long date = 0, keptDate = 0;
     for (const FlightLogTable::Row& row : table.rows) {
         ++k.rowsRead;
         const std::string& timeCell = row.cells[timeCol];
@@ -167,6 +167,8 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
                         "expected yyyy-mm-dd");
             date = *d;
         }
+        // A new date takes over from the days counted by rollovers.
+        double days = date == keptDate ? dayOffset : 0.0;
         if (offsetCol >= 0 && !row.cells[offsetCol].empty()) {
             auto o = parseUtcOffset(row.cells[offsetCol]);
             if (!o)
@@ -174,13 +176,13 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
                         "expected +hh:mm");
             offset = *o;
         }
-        double t = static_cast<double>(date) * kDay + *tod + dayOffset;
-        // The time of day fell back by more than half a day with no new date:
+        double t = static_cast<double>(date) * kDay + *tod + days;
+        // The time of day fell back by more than half a day on the same date:
         // the clock passed midnight.
-        if (t < lastKept - kDay / 2) {
-            dayOffset += kDay;
+        const bool rolled = date == keptDate && t < lastKept - kDay / 2;
+        if (rolled) {
+            days += kDay;
             t += kDay;
-            ++k.rollovers;
         }
         if (t == lastKept) {
             ++k.repeated;
@@ -206,6 +208,9 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
             out.texts[static_cast<int>(text)].push_back(row.cells[col]);
         if (out.time.empty()) firstTime = t;
         lastKept = t;
+        keptDate = date;
+        dayOffset = days;
+        if (rolled) ++k.rollovers;
         out.time.push_back(t - firstTime);
         out.utcTime.push_back(std::fmod(std::fmod(*tod - offset, kDay) + kDay, kDay));
         out.line.push_back(row.line);
