@@ -60,6 +60,7 @@ ImportResult importFlightLog(std::string_view text, const std::string& fileName,
     flight.time = rows.time;
     flight.channels = logChannels(rows, ground, options.channels);
     flight.plan = flightPlanFromLog(rows);
+    flight.ndRange = ndRangeForPlan(rows, flight.plan);
     return {writeImportedScenario(flight), summaryOf(fileName, rows, ground, flight.plan.size())};
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <numbers>
 
 #include "simhost/traffic_picture.h"
 
@@ -52,6 +54,25 @@ std::vector<LoggedWaypoint> flightPlanFromLog(const LogRows& rows) {
         plan[k].placed = true;
     }
     return plan;
+}
+
+double ndRangeForPlan(const LogRows& rows, const std::vector<LoggedWaypoint>& plan) {
+    double farthest = 0.0;
+    if (rows.has(LogField::Latitude) && rows.has(LogField::Longitude)) {
+        const double lat0 = rows.of(LogField::Latitude)[0], lon0 = rows.of(LogField::Longitude)[0];
+        for (const LoggedWaypoint& w : plan) {
+            if (!w.placed) continue;
+            // Flat earth is close enough to pick a range step.
+            const double north = (w.latitude - lat0) * 60.0;
+            const double east = std::remainder(w.longitude - lon0, 360.0) * 60.0 *
+                                std::cos(lat0 * std::numbers::pi / 180.0);
+            farthest = std::max(farthest, std::hypot(north, east));
+        }
+    }
+    for (double range : {2.0, 5.0, 10.0, 20.0, 40.0, 80.0, 160.0, 320.0}) {
+        if (farthest <= range) return range;
+    }
+    return 640.0;
 }
 
 }  // namespace simhost

@@ -25,4 +25,9 @@ std::string waypointIdent(const std::string& logged);
 // (the last: at the log's end).
 std::vector<LoggedWaypoint> flightPlanFromLog(const LogRows& rows);
 
+// The ND range (nm) that shows the whole plan ahead from where the log
+// starts: the smallest of 2, 5, 10, 20, 40, ... 640 nm that reaches the
+// farthest waypoint.
+double ndRangeForPlan(const LogRows& rows, const std::vector<LoggedWaypoint>& plan);
+
 }  // namespace simhost

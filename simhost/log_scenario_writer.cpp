@@ -67,7 +67,7 @@ std::string writeImportedScenario(const ImportedFlight& f) {
         }
     }
     if (anyPlaced) {
-        out += "\n0 shared nd_flight_plan 1\n";
+        out += "\n0 shared nd_flight_plan 1\n0 shared nd_range " + number(f.ndRange) + "\n";
         for (size_t k = 0; k < f.plan.size(); ++k) {
             out += number(f.plan[k].activeFrom) + " next_waypoint " + std::to_string(k) + "\n";
         }

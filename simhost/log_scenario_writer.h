@@ -16,6 +16,7 @@ struct ImportedFlight {
     std::vector<double> time;  // seconds of each row
     std::vector<ChannelSeries> channels;
     std::vector<LoggedWaypoint> plan;
+    double ndRange = 10.0;  // nm, the ND range that shows the plan
 };
 
 std::string writeImportedScenario(const ImportedFlight& flight);

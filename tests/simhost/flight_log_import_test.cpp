@@ -272,6 +272,15 @@ TEST(LogFlightPlan, WaypointsFromTheActiveWaypointChanges) {
     EXPECT_NEAR(pointed[0].longitude, 20.0, 1e-9);
 }
 
+TEST(LogFlightPlan, TheNdRangeReachesTheFarthestWaypoint) {
+    // Waypoints 3 nm and 12 nm north of the start: the plan needs 20 nm.
+    const std::string header = "Lcl Time, AtvWpt, Latitude, Longitude";
+    const LogRows rows = rowsOf(
+        log(header, {"10:00:00, A, 45, 7", "10:00:01, B, 45.05, 7", "10:00:02, B, 45.2, 7"}));
+    EXPECT_EQ(ndRangeForPlan(rows, flightPlanFromLog(rows)), 20.0);
+    EXPECT_EQ(ndRangeForPlan(rows, {}), 2.0);
+}
+
 TEST(FlightLogImport, TheScenarioReplaysEveryLoggedValue) {
     std::vector<std::string> rows;
     for (int i = 0; i < 40; ++i) {
