@@ -14,35 +14,33 @@ constexpr double kHpaPerInHg = 33.8639;
 
 class Builder {
   public:
-    Builder(const LogRows& rows) : rows_(rows) {}
+    explicit Builder(const LogRows& rows) : rows_(rows) {}
 
     // A channel straight from a column, through f.
     template <typename Fn>
-    void from(const char* channel, LogField field, Fn f, bool step = false) {
+    void from(const char* channel, LogField field, Fn f) {
         if (!rows_.has(field)) return;
-        ChannelSeries s{channel, step, {}, {}};
+        ChannelSeries s{channel, {}, {}};
         s.values.reserve(rows_.size());
         for (double v : rows_.of(field)) s.values.push_back(f(v));
         out.push_back(std::move(s));
     }
-    void from(const char* channel, LogField field, bool step = false) {
-        from(
-            channel, field, [](double v) { return v; }, step);
+    void from(const char* channel, LogField field) {
+        from(channel, field, [](double v) { return v; });
     }
     // A channel worked out per row.
     template <typename Fn>
-    void rowwise(const char* channel, Fn f, bool step = false) {
-        ChannelSeries s{channel, step, {}, {}};
+    void rowwise(const char* channel, Fn f) {
+        ChannelSeries s{channel, {}, {}};
         s.values.reserve(rows_.size());
         for (size_t i = 0; i < rows_.size(); ++i) s.values.push_back(f(i));
         out.push_back(std::move(s));
     }
-    void values(const char* channel, const std::vector<double>& v, bool step = false) {
-        out.push_back({channel, step, v, {}});
+    void values(const char* channel, const std::vector<double>& v) {
+        out.push_back({channel, v, {}});
     }
     void constant(const char* channel, double v) {
-        rowwise(
-            channel, [v](size_t) { return v; }, true);
+        rowwise(channel, [v](size_t) { return v; });
     }
 
     std::vector<ChannelSeries> out;
@@ -103,10 +101,10 @@ std::vector<ChannelSeries> logChannels(const LogRows& rows, const GroundState& g
 
     b.from("waypoint_distance", F::WaypointDistance);
     b.from("waypoint_bearing", F::WaypointBearing);
-    b.from("nav1_frequency", F::Nav1, true);
-    b.from("nav2_frequency", F::Nav2, true);
-    b.from("com1_frequency", F::Com1, true);
-    b.from("com2_frequency", F::Com2, true);
+    b.from("nav1_frequency", F::Nav1);
+    b.from("nav2_frequency", F::Nav2);
+    b.from("com1_frequency", F::Com1);
+    b.from("com2_frequency", F::Com2);
     b.from("nav1_course", F::Course);
     if (rows.has(F::Hcdi)) {
         b.from("hsi_cdi_needle", F::Hcdi, clampUnit);
@@ -118,8 +116,7 @@ std::vector<ChannelSeries> logChannels(const LogRows& rows, const GroundState& g
     }
     if (rows.has(LogText::HsiSource)) {
         const auto& src = rows.of(LogText::HsiSource);
-        b.rowwise(
-            "gps_drives_nav", [&](size_t i) { return src[i] == "GPS" ? 1.0 : 0.0; }, true);
+        b.rowwise("gps_drives_nav", [&](size_t i) { return src[i] == "GPS" ? 1.0 : 0.0; });
     }
 
     // Fuel: quantities as a percentage of the tank, flow by weight.
@@ -151,12 +148,10 @@ std::vector<ChannelSeries> logChannels(const LogRows& rows, const GroundState& g
     b.from("engine1_n1", F::Rpm, [&](double rpm) { return rpm / o.maxRpm * 100.0; });
     if (rows.has(F::Rpm)) {
         const auto& rpm = rows.of(F::Rpm);
-        b.rowwise(
-            "engine1_running_level", [&](size_t i) { return rpm[i] >= o.runningRpm ? 20.0 : 0.0; },
-            true);
-        b.rowwise(
-            "engine1_generator", [&](size_t i) { return rpm[i] >= o.runningRpm ? 1.0 : 0.0; },
-            true);
+        b.rowwise("engine1_running_level",
+                  [&](size_t i) { return rpm[i] >= o.runningRpm ? 20.0 : 0.0; });
+        b.rowwise("engine1_generator",
+                  [&](size_t i) { return rpm[i] >= o.runningRpm ? 1.0 : 0.0; });
     }
     b.from("engine1_oil_temperature", F::OilTemp);
     b.from("engine1_oil_pressure", F::OilPressure);
@@ -175,13 +170,11 @@ std::vector<ChannelSeries> logChannels(const LogRows& rows, const GroundState& g
     // Autopilot: the master, and the modes it flies while on.
     const std::vector<double>* afcs = rows.has(F::AfcsOn) ? &rows.of(F::AfcsOn) : nullptr;
     auto engaged = [&](size_t i) { return !afcs || (*afcs)[i] != 0.0; };
-    b.from(
-        "autopilot_on", F::AfcsOn, [](double v) { return v != 0.0 ? 1.0 : 0.0; }, true);
+    b.from("autopilot_on", F::AfcsOn, [](double v) { return v != 0.0 ? 1.0 : 0.0; });
     auto mode = [&](const char* channel, LogText column, std::initializer_list<const char*> words) {
         if (!rows.has(column)) return;
         const auto& m = rows.of(column);
-        b.rowwise(
-            channel, [&](size_t i) { return engaged(i) && oneOf(m[i], words) ? 1.0 : 0.0; }, true);
+        b.rowwise(channel, [&](size_t i) { return engaged(i) && oneOf(m[i], words) ? 1.0 : 0.0; });
     };
     mode("ap_wing_leveler", LogText::RollMode, {"ROL"});
     mode("ap_heading_hold", LogText::RollMode, {"HDG"});
@@ -193,18 +186,16 @@ std::vector<ChannelSeries> logChannels(const LogRows& rows, const GroundState& g
     // Ground, height and gear.
     if (ground.elevationKnown) b.values("ground_elevation", ground.groundElevation);
     b.values("height_above_ground", ground.heightAboveGround);
-    b.values("on_ground", ground.onGround, true);
+    b.values("on_ground", ground.onGround);
     b.values("gear", ground.gear);
 
     // UTC time of day, to the minute.
-    b.rowwise(
-        "zulu_hour", [&](size_t i) { return std::floor(rows.utcTime[i] / 3600.0); }, true);
-    b.rowwise(
-        "zulu_minute",
-        [&](size_t i) { return std::floor(std::fmod(rows.utcTime[i], 3600.0) / 60.0); }, true);
+    b.rowwise("zulu_hour", [&](size_t i) { return std::floor(rows.utcTime[i] / 3600.0); });
+    b.rowwise("zulu_minute",
+              [&](size_t i) { return std::floor(std::fmod(rows.utcTime[i], 3600.0) / 60.0); });
 
     if (rows.has(LogText::ActiveWaypoint)) {
-        ChannelSeries s{"waypoint_id", true, {}, {}};
+        ChannelSeries s{"waypoint_id", {}, {}};
         s.texts.reserve(n);
         for (const std::string& w : rows.of(LogText::ActiveWaypoint))
             s.texts.push_back(waypointIdent(w));

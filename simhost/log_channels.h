@@ -19,7 +19,6 @@ struct LogChannelOptions {
 
 struct ChannelSeries {
     std::string channel;
-    bool step = false;               // holds until the next change (switches, frequencies, texts)
     std::vector<double> values;      // numeric channels: one per row
     std::vector<std::string> texts;  // text channels: one per row
 };

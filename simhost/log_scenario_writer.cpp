@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "simhost/aircraft_vars.h"
 #include "simhost/readable_text.h"
+#include "simhost/token_table.h"
 
 namespace simhost {
 namespace {
@@ -38,6 +40,14 @@ void keyframes(const std::vector<T>& v, bool step, Emit emit) {
     }
 }
 
+// How the scenario blends the channel, from the host's own tables.
+bool holdsUntilNextKey(const std::string& channel) {
+    const auto& entries = findChannel(channel);
+    if (!entries.empty()) return entries[0]->blend == Blend::Step;
+    const AircraftVarEntry* av = findAircraftVarChannel(channel);
+    return av && av->blend == Blend::Step;
+}
+
 }  // namespace
 
 std::string writeImportedScenario(const ImportedFlight& f) {
@@ -61,7 +71,7 @@ std::string writeImportedScenario(const ImportedFlight& f) {
                 keyframe(out, f.time[i], "text", s.channel, "\"" + s.texts[i] + "\"");
             });
         } else {
-            keyframes(s.values, s.step, [&](size_t i) {
+            keyframes(s.values, holdsUntilNextKey(s.channel), [&](size_t i) {
                 keyframe(out, f.time[i], "set", s.channel, number(s.values[i]));
             });
         }

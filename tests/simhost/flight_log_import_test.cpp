@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -281,33 +282,37 @@ TEST(LogFlightPlan, TheNdRangeReachesTheFarthestWaypoint) {
     EXPECT_EQ(ndRangeForPlan(rows, {}), 2.0);
 }
 
-TEST(FlightLogImport, TheScenarioReplaysEveryLoggedValue) {
+TEST(FlightLogImport, TheScenarioReplaysEveryChannelAtEveryRow) {
     std::vector<std::string> rows;
     for (int i = 0; i < 40; ++i) {
-        char buf[96];
-        // Holds, ramps and a turn through north.
-        std::snprintf(buf, sizeof buf, "10:%02d:%02d, %d, %d, %d", i / 60, i % 60,
-                      i < 10 ? 0 : 60 + i, 3000 + (i / 5) * 100, (350 + 2 * i) % 360);
+        char buf[128];
+        // Holds, ramps, a turn through north, the engine starting at 12 s.
+        std::snprintf(buf, sizeof buf, "10:%02d:%02d, %d, %d, %d, %d, %d", i / 60, i % 60,
+                      i < 10 ? 0 : 60 + i, 3000 + (i / 5) * 100, (350 + 2 * i) % 360,
+                      i < 12 ? 0 : 2400, i < 10 ? 0 : 70);
         rows.push_back(buf);
     }
-    const std::string csv = log("Lcl Time, IAS, AltB, HDG", rows);
+    const std::string csv = log("Lcl Time, IAS, AltB, HDG, E1 RPM, GndSpd", rows);
     const ImportResult r = importFlightLog(csv, "t.csv", {});
     const Scenario s = parseScenario(r.scenario, "t.scn");
     EXPECT_EQ(s.duration, 39.0);
     const LogRows logged = rowsOf(csv);
+    const auto series = channelsOf(logged);
+    size_t checked = 0;
     for (const Track& t : s.tracks) {
-        const LogField* f = nullptr;
-        static const std::map<std::string, LogField> fields = {
-            {"indicated_airspeed", LogField::Ias},
-            {"indicated_altitude", LogField::BaroAltitude},
-            {"heading", LogField::Heading}};
-        if (auto it = fields.find(t.name); it != fields.end()) f = &it->second;
-        if (!f) continue;
+        ASSERT_TRUE(series.count(t.name)) << t.name;
+        const std::vector<double>& want = series.at(t.name).values;
         for (size_t i = 0; i < logged.size(); ++i) {
-            EXPECT_NEAR(interpolate(t.keys, logged.time[i], t.blend), logged.of(*f)[i], 1e-9)
+            // Written with nine significant digits.
+            EXPECT_NEAR(interpolate(t.keys, logged.time[i], t.blend), want[i],
+                        1e-8 * std::max(1.0, std::fabs(want[i])))
                 << t.name << " at " << i;
         }
-        // Held stretches need no keyframe per row.
+        ++checked;
+    }
+    EXPECT_EQ(checked, series.size());
+    // Held stretches need no keyframe per row.
+    for (const Track& t : s.tracks) {
         if (t.name == "indicated_altitude") {
             EXPECT_LT(t.keys.size(), 20u);
         }
