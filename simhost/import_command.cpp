@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -49,6 +50,13 @@ struct ParsedArgs {
     ImportOptions options;
     std::vector<std::string> rest;  // replay: the run options
 };
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") return true;
+    }
+    return false;
+}
 
 ParsedArgs parseArgs(const std::string& command, const std::vector<std::string>& args,
                      bool passRest) {
@@ -137,6 +145,10 @@ class TempScenario {
 }  // namespace
 
 int runImportCommand(const std::vector<std::string>& args) {
+    if (asksForHelp(args)) {
+        std::cout << importHelpText();
+        return 0;
+    }
     const ParsedArgs p = parseArgs("import", args, false);
     std::string out = p.outFile;
     if (out.empty()) {
@@ -145,6 +157,11 @@ int runImportCommand(const std::vector<std::string>& args) {
         const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash);
         out = (hasExt ? p.logFile.substr(0, dot) : p.logFile) + ".scn";
     }
+    // Writing over the log would lose the recording.
+    std::error_code ec;
+    if (std::filesystem::equivalent(p.logFile, out, ec)) {
+        throw HostError(out, 0, "is the log itself: choose another --out");
+    }
     const ImportResult r = importFile(p);
     writeFileAtomically(out, r.scenario);
     std::cerr << r.summary << "simhost: wrote " << out << "\n";
@@ -152,6 +169,10 @@ int runImportCommand(const std::vector<std::string>& args) {
 }
 
 int runReplayCommand(const std::vector<std::string>& args) {
+    if (asksForHelp(args)) {
+        std::cout << importHelpText() << "run options: simhost --help\n";
+        return 0;
+    }
     const ParsedArgs p = parseArgs("replay", args, true);
     const ImportResult r = importFile(p);
     std::cerr << r.summary;
@@ -161,10 +182,6 @@ int runReplayCommand(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     const CommandLine cl = parseCommandLine(static_cast<int>(argv.size()), argv.data());
-    if (cl.action != CommandAction::Run) {
-        std::cout << importHelpText();
-        return 0;
-    }
     if (!cl.options.snapshotFile.empty()) {
         // Snapshot runs need the module's own code: zentra-tool flies them.
         std::vector<std::string> toolArgs = {"snapshot"};

@@ -99,6 +99,11 @@ TEST(ReplayCommand, ImportWritesTheScenarioAndABadLogWritesNothing) {
     EXPECT_FALSE(fs::exists(badScn));
     EXPECT_FALSE(fs::exists(folder.file("out")));
     EXPECT_EQ(run("replay " + kFixture + " --scenario x.scn", folder.file("err")), 2);
+
+    // The log is never written over.
+    const std::string own = folder.write("own.csv", "Lcl Time, IAS\n10:00:00, 80\n");
+    EXPECT_EQ(run("import " + own + " --out " + own, folder.file("err")), 2);
+    EXPECT_EQ(test_support::readFile(own), "Lcl Time, IAS\n10:00:00, 80\n");
 }
 
 }  // namespace
