@@ -110,6 +110,13 @@ void smoothSpikes(std::vector<double>& v, const std::vector<double>& time, doubl
     }
 }
 
+// A position on the earth, and nothing a scenario number cannot carry.
+bool plausible(LogField field, double v) {
+    if (field == LogField::Latitude) return std::fabs(v) <= 90.0;
+    if (field == LogField::Longitude) return std::fabs(v) <= 180.0;
+    return std::fabs(v) <= 1e9;
+}
+
 }  // namespace
 
 LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
@@ -201,6 +208,10 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
                 if (!n)
                     badCell(fileName, row.line, table.header[m.column], cell, "expected a number");
                 v = toWorkingUnit(*n, m.unit);
+                if (!plausible(m.spec->field, v)) {
+                    badCell(fileName, row.line, table.header[m.column], cell,
+                            "expected a value in range");
+                }
             }
             out.values[static_cast<int>(m.spec->field)].push_back(v);
         }

@@ -331,6 +331,8 @@ TEST(FlightLogImport, BadLogsAreRefusedNamingTheLine) {
         {"no time column", "Lcl Date, IAS\n2026-01-01, 80\n", "t.csv: no time column"},
         {"non-numeric cell", "Lcl Time, IAS\n10:00:00, 80\n10:00:01, fast\n",
          "t.csv:3: column \"IAS\": expected a number, got \"fast\""},
+        {"latitude off the earth", "Lcl Time, Latitude\n10:00:00, 91\n",
+         "t.csv:2: column \"Latitude\": expected a value in range, got \"91\""},
         {"bad time", "Lcl Time, IAS\n25:00:00, 80\n",
          "t.csv:2: column \"Lcl Time\": expected hh:mm:ss"},
         {"bad date", "Lcl Date, Lcl Time\n2026-13-01, 10:00:00\n", "t.csv:2: column \"Lcl Date\""},
