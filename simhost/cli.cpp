@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "simhost/host_error.h"
+#include "simhost/import_command.h"
 #include "simhost/live_keys.h"
 #include "simhost/readable_text.h"
 #include "simhost/text_words.h"
@@ -210,6 +211,7 @@ std::string helpText() {
         "usage: simhost [OPTIONS]\n"
         "       simhost channels\n"
         "       simhost store pack|unpack|check FILES\n"
+        "       simhost import|replay FILE.csv [OPTIONS]\n"
         "\n"
         "Loads the gauge modules a panel names, flies a scenario and writes one PNG\n"
         "per shown window at the chosen times, and the event log. Without options it\n"
@@ -225,7 +227,9 @@ std::string helpText() {
         "  channels              list the scenario channels, their units and tokens\n"
         "  store pack|unpack|check FILES\n"
         "                        zentra-tool's configuration store commands\n"
-        "                        (zentra-tool store --help)\n"
+        "                        (zentra-tool store --help)\n" +
+        // Flight log import and replay.
+        importHelpText() +
         "\n"
         "Values are never empty. Outputs are checked before the first frame; missing\n"
         "folders on their way are created.\n"

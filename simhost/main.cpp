@@ -7,6 +7,7 @@
 #include "simhost/channel_list.h"
 #include "simhost/cli.h"
 #include "simhost/host_error.h"
+#include "simhost/import_command.h"
 #include "simhost/live_view.h"
 #include "simhost/readable_text.h"
 #include "simhost/run.h"
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
         return simhost::runZentraTool(std::vector<std::string>(argv + 1, argv + argc));
     }
     try {
+        // Flight logs: imported to a scenario, or imported and flown.
+        if (argc > 1 && (std::string(argv[1]) == "import" || std::string(argv[1]) == "replay")) {
+            const std::vector<std::string> args(argv + 2, argv + argc);
+            return std::string(argv[1]) == "import" ? simhost::runImportCommand(args)
+                                                    : simhost::runReplayCommand(args);
+        }
         const simhost::CommandLine cl = simhost::parseCommandLine(argc, argv);
         switch (cl.action) {
             case simhost::CommandAction::Help:
