@@ -1,13 +1,19 @@
 // The display frame's cost on the gauge thread: one draw call of a display
 // whose render thread and double buffering are on (a back-buffer copy and a
 // wake-up), against one image copy of the same surface; and a full paint of
-// the debug gauge.
+// the debug gauge. Argument 1 takes the direct copy, 0 cairo's general path;
+// x_memcpy is the time against a memcpy of the surface's bytes measured in
+// the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/fast_paths.h"
 #include "platform/gfx/graphics.h"
 #include "tests/zentra/frame/frame_host.h"
 #include "zentra/debug/debug_display.h"
@@ -45,6 +51,37 @@ struct Surface {
     host::GaugeHeader header{};
 };
 
+// Microseconds of one memcpy of the surface's bytes, the best of many.
+double memcpyMicros(const Surface& surface) {
+    std::vector<uint8_t> to(surface.store.size());
+    double best = 1e9;
+    for (int i = 0; i < 200; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), surface.store.data(), to.size());
+        benchmark::DoNotOptimize(to.data());
+        best = std::min(
+            best, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                      .count());
+    }
+    return best;
+}
+
+// Per-iteration microseconds against a memcpy of the same surface.
+void reportAgainstMemcpy(benchmark::State& state, const Surface& surface, double seconds) {
+    const double memcpyUs = memcpyMicros(surface);
+    const double us = seconds * 1e6 / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["memcpy_us"] = memcpyUs;
+    state.counters["x_memcpy"] = us / memcpyUs;
+}
+
+// The fast paths as the argument says, back on at the end.
+struct FastPathSwitch {
+    explicit FastPathSwitch(benchmark::State& state) {
+        gfx::setFastPaths(gfx::FastPaths{state.range(0) != 0});
+    }
+    ~FastPathSwitch() { gfx::setFastPaths(gfx::FastPaths{}); }
+};
+
 // An instrument with some drawing to do on its thread.
 class BusyDisplay : public zentra::DisplayBase {
   public:
@@ -60,30 +97,40 @@ class BusyDisplay : public zentra::DisplayBase {
 };
 
 void GaugeThreadDrawCall1024(benchmark::State& state) {
+    FastPathSwitch fast(state);
     zentra::frame_test::FrameHost host;
     host.viewMode = 2;
     liveSnapshot() = zentra::SimSnapshot{};
     Surface surface(1024);
     BusyDisplay display;
     display.loadSettings("no-such-file.ini");  // defaults: render thread and double buffering
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         display.waitForRender();  // the frame interval the host leaves the thread
         liveSnapshot().simTime += 1.0;
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         display.onDraw(&surface.header);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
+    reportAgainstMemcpy(state, surface, seconds);
 }
-BENCHMARK(GaugeThreadDrawCall1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GaugeThreadDrawCall1024)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void ImageCopy1024(benchmark::State& state) {
+    FastPathSwitch fast(state);
     Surface surface(1024);
     gfx::Bitmap back(1024, 1024, host::PixelFormat::Rgb565);
     std::unique_ptr<gfx::Graphics> screen;
     gfx::Graphics::create(&surface.pixels, &screen);
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) screen->drawImage(&back, 0.0f, 0.0f);
+    reportAgainstMemcpy(
+        state, surface,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
-BENCHMARK(ImageCopy1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImageCopy1024)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void DebugPaint(benchmark::State& state) {
     zentra::frame_test::FrameHost host;

@@ -4,7 +4,8 @@
 // instrument logic without rasterising). Beside it, one complete ND paint
 // (its compass) at 1024 square in each mode, and one complete EICAS paint at
 // 1024 square (every instrument type of the default section, ten alerts
-// listed), for the ratios to the PFD. And the complete ND at 1024 square:
+// listed), for the ratios to the PFD. Each display also at 256, 512 and
+// 2048 square, for the cost against surface size. And the complete ND at 1024 square:
 // a 50-waypoint plan, 30 traffic aircraft, needles, wind and fields.
 #include <benchmark/benchmark.h>
 
@@ -121,6 +122,8 @@ void paintOnPixels(benchmark::State& state) {
 }
 // Second argument 1: every value far beyond its sane range.
 BENCHMARK(paintOnPixels)
+    ->Args({256, 0})
+    ->Args({2048, 0})
     ->Args({1024, 0})
     ->Args({512, 0})
     ->Args({560, 0})
@@ -165,6 +168,21 @@ void ndPaintOnPixels(benchmark::State& state) {
     setSharedData(nullptr);
 }
 BENCHMARK(ndPaintOnPixels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Cost against surface size: the ND in ARC mode on squares of each side.
+void ndPaintBySize(benchmark::State& state) {
+    PixelCanvas target(int(state.range(0)));
+    if (!target.ready(state)) return;
+    host::SharedData block{};
+    setSharedData(&block);
+    NdDisplay nd(nullptr);
+    nd.loadSettings(configPath().c_str());
+    const SimSnapshot snapshot = approach();
+    SnapshotBinding binding(snapshot);
+    measureRender(state, nd, target);
+    setSharedData(nullptr);
+}
+BENCHMARK(ndPaintBySize)->Arg(256)->Arg(512)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 // The complete ND: the traffic switched on, 30 aircraft from the host's
 // traffic interface, a 50-waypoint plan, both VORs, the ADF and the wind.
@@ -211,7 +229,7 @@ SimSnapshot engineRunning() {
 }
 
 void eicasPaintOnPixels(benchmark::State& state) {
-    PixelCanvas target(1024);
+    PixelCanvas target(int(state.range(0)));
     if (!target.ready(state)) return;
     EicasDisplay eicas(nullptr);
     eicas.loadSettings(eicasPath().c_str());
@@ -226,7 +244,14 @@ void eicasPaintOnPixels(benchmark::State& state) {
     // The first paint copies the lists.
     measureRender(state, eicas, target);
 }
-BENCHMARK(eicasPaintOnPixels)->Unit(benchmark::kMillisecond);
+// The side of the square surface: 1024 for the ratio to the PFD, the others
+// for the cost against surface size.
+BENCHMARK(eicasPaintOnPixels)
+    ->Arg(1024)
+    ->Arg(256)
+    ->Arg(512)
+    ->Arg(2048)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

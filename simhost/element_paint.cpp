@@ -26,11 +26,13 @@ const gfx::Bitmap* ElementPaint::image(const BitmapImage* bitmap, const host::El
 }
 
 void ElementPaint::drawImage(const gfx::Bitmap* bitmap, const gfx::Matrix& place) {
-    if (!bitmap) return;
+    // Only the part that can show is turned and filtered.
+    const VisiblePart part = gauge_.preparedImages().visiblePart(bitmap);
+    if (!part.bitmap) return;
     gfx::Matrix m = gaugeTransform();
     m.multiply(place);
     graphics_.setTransform(m);
-    graphics_.drawImage(bitmap, 0, 0);
+    graphics_.drawImage(part.bitmap, float(part.x), float(part.y));
 }
 
 void ElementPaint::drawThroughMask(const BitmapImage& mask, host::Point at,

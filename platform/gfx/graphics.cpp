@@ -15,6 +15,7 @@
 #include "platform/gfx/detail/region_node.h"
 #include "platform/gfx/detail/text_layout.h"
 #include "platform/gfx/draw_recording.h"
+#include "platform/gfx/fast_paths.h"
 
 namespace platform::gfx {
 
@@ -106,6 +107,15 @@ struct Graphics::Impl {
                 cachedClipBounds = detail::nodeBounds(cachedClip);
         }
         return cachedClip;
+    }
+
+    // Nothing of the device area is clipped away.
+    bool unclipped(const RectF& area) const {
+        const NodePtr& clip = effectiveClip();
+        if (clip->type == RegionNode::Type::Infinite) return true;
+        const RectF& c = clip->rect;
+        return clip->type == RegionNode::Type::Rect && c.x <= area.x && c.y <= area.y &&
+               c.right() >= area.right() && c.bottom() >= area.bottom();
     }
 
     DrawRecord record(DrawKind kind) const {
@@ -683,11 +693,15 @@ Status Graphics::drawImage(const Bitmap* image, float x, float y) {
     r.imageHeight = image->height();
     i.emit(r);
     if (!i.painter || !dev.isInvertible()) return Status::Ok;
-    const detail::SurfacePtr src = detail::sourceSurface(*image->surface());
-    if (src == nullptr) return Status::OutOfMemory;
     const auto e = dev.elements();
     const bool onGrid = e[0] == 1 && e[1] == 0 && e[2] == 0 && e[3] == 1 &&
                         std::floor(e[4] + x) == e[4] + x && std::floor(e[5] + y) == e[5] + y;
+    if (onGrid && fastPaths().directCopy && i.unclipped(deviceAabb(dev, rect)) &&
+        std::fabs(e[4] + x) < 1e9f && std::fabs(e[5] + y) < 1e9f &&
+        i.painter->copyDirect(*image->surface(), int(e[4] + x), int(e[5] + y)))
+        return Status::Ok;
+    const detail::SurfacePtr src = detail::sourceSurface(*image->surface());
+    if (src == nullptr) return Status::OutOfMemory;
     i.raster(grow(deviceAabb(dev, rect), 1), [&](cairo_t* cr) {
         const cairo_matrix_t cm = detail::toCairo(dev);
         cairo_set_matrix(cr, &cm);

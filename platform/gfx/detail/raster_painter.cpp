@@ -1,6 +1,9 @@
 #include "platform/gfx/detail/raster_painter.h"
 
+#include <cstdint>
+
 #include "platform/gfx/detail/brush_source.h"
+#include "platform/gfx/detail/direct_copy.h"
 
 namespace platform::gfx::detail {
 
@@ -25,6 +28,27 @@ void RasterPainter::paint(const RectF& deviceBounds, const NodePtr& clip,
         cairo_mask_surface(cr, clip_.mask(), 0, 0);
     }
     target_.syncOut(area);
+}
+
+bool RasterPainter::copyDirect(const host::Surface& image, int x, int y) {
+    cairo_t* cr = target_.context();
+    if (cr == nullptr) return false;
+    host::Surface& px = target_.pixels();
+    if (!directCopyFormats(image.format, px.format)) return false;
+    if (x < 0 || y < 0 || int64_t(x) + image.width > px.width ||
+        int64_t(y) + image.height > px.height)
+        return false;
+    // An image sharing the target's memory is left to cairo.
+    const uint8_t* imageEnd = image.pixels + size_t(image.stride) * image.height;
+    const uint8_t* targetEnd = px.pixels + size_t(px.stride) * px.height;
+    if (image.pixels < targetEnd && px.pixels < imageEnd) return false;
+    cairo_surface_t* cs = cairo_get_target(cr);
+    cairo_surface_flush(cs);
+    copyImageDirect(image, px, x, y);
+    // A shadow is filled from the pixels before each call anyway.
+    if (!target_.shadowed())
+        cairo_surface_mark_dirty_rectangle(cs, x, y, image.width, image.height);
+    return true;
 }
 
 bool RasterPainter::clear(Argb color) {

@@ -29,6 +29,10 @@ class RasterPainter {
     // region, with its bounds unless infinite).
     void paint(const RectF& deviceBounds, const NodePtr& clip,
                const std::optional<RectF>& clipBounds, const std::function<void(cairo_t*)>& draw);
+    // A whole opaque image onto the pixels at (x, y), without cairo and
+    // unclipped. False when the formats or the place do not allow it: the
+    // caller draws it through cairo then.
+    bool copyDirect(const host::Surface& image, int x, int y);
     // Every pixel, ignoring the clip. False when the surface is unusable.
     bool clear(Argb color);
     void flush();

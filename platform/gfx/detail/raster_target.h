@@ -23,6 +23,8 @@ class RasterTarget {
     IntRect bounds() const { return {0, 0, seen_.width, seen_.height}; }
     // Drawn through a shadow surface (valid after context()).
     bool shadowed() const { return shadow_; }
+    // The host's pixels as seen by the context (valid after context()).
+    host::Surface& pixels() { return seen_; }
 
     void syncIn(const IntRect& area);
     void syncOut(const IntRect& area);

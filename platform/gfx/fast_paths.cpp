@@ -1,0 +1,20 @@
+#include "platform/gfx/fast_paths.h"
+
+#include <atomic>
+
+namespace platform::gfx {
+
+namespace {
+// Read by every render thread's drawing calls: atomic.
+std::atomic<bool> directCopyOn{true};
+}  // namespace
+
+void setFastPaths(const FastPaths& paths) { directCopyOn.store(paths.directCopy); }
+
+FastPaths fastPaths() {
+    FastPaths p;
+    p.directCopy = directCopyOn.load(std::memory_order_relaxed);
+    return p;
+}
+
+}  // namespace platform::gfx

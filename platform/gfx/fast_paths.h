@@ -1,0 +1,16 @@
+#pragma once
+// Shortcuts of the raster backend that draw the same pixels as its general
+// path, only cheaper. All are on by default; tests and benches turn them
+// off to compare pixels or to measure what they save. Process-wide.
+namespace platform::gfx {
+
+struct FastPaths {
+    // A whole 24-bit or 5-6-5 image copied 1:1 and unclipped onto a 24-bit
+    // or 32-bit surface goes straight to its pixels.
+    bool directCopy = true;
+};
+
+void setFastPaths(const FastPaths& paths);
+FastPaths fastPaths();
+
+}  // namespace platform::gfx
