@@ -75,9 +75,10 @@ TEST_F(DarkDisplayWarnings, APanelWithoutTheMainGaugeNamesIt) {
     }
     panel.close();
     const std::string cause = " never drew anything but black: the panel has no zentra!MainGauge";
-    EXPECT_EQ(run("--panel " + (dir_ / "p.ini").string()),
-              (std::vector<std::string>{"warning: " + kPfd + cause, "warning: " + kDebug + cause,
-                                        "warning: " + kNd + cause, "warning: " + kEicas + cause}));
+    EXPECT_EQ(
+        run("--panel " + (dir_ / "p.ini").string()),
+        (std::vector<std::string>{"warning: " + kPfd + cause, "warning: " + kNd + cause,
+                                  "warning: " + kEicas + cause, "warning: " + kDebug + cause}));
 }
 
 TEST_F(DarkDisplayWarnings, AStoreThatFailsToLoadSaysWhyAndTheBeepIsLogged) {
@@ -104,8 +105,8 @@ TEST_F(DarkDisplayWarnings, AStoreThatFailsToLoadSaysWhyAndTheBeepIsLogged) {
                   (std::vector<std::string>{
                       "warning: configuration store " + (data / "Calvera" / "F16.bin").string() +
                           " did not load: " + c.why + beep,
-                      "warning: " + kPfd + cause, "warning: " + kDebug + cause,
-                      "warning: " + kNd + cause, "warning: " + kEicas + cause}))
+                      "warning: " + kPfd + cause, "warning: " + kNd + cause,
+                      "warning: " + kEicas + cause, "warning: " + kDebug + cause}))
             << c.name;
         EXPECT_NE(slurp(dir_ / "out" / "events.csv")
                       .find("0.000,0,beep,440,300,Window00/gauge00 zentra!MainGauge,\n"),
