@@ -140,11 +140,29 @@ std::vector<std::pair<int64_t, int64_t>> keyEvents(const fs::path& csv,
     return out;
 }
 
+// SDL and the X libraries keep a few allocations for the process's life.
+// Their code has no frame pointers, so only a full unwind shows the leak
+// checker whose they are, and its third-party suppressions can drop them.
+constexpr const char* kFullUnwind = "fast_unwind_on_malloc=0";
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_options() {
+    return kFullUnwind;
+}
+
+namespace {
+
 class LiveView : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!xvfb_.ready()) GTEST_SKIP() << "no X server for the live view: " << xvfb_.problem();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // simhost view started by a test inherits it.
+        const char* lsan = std::getenv("LSAN_OPTIONS");
+        setenv("LSAN_OPTIONS",
+               (std::string(lsan ? lsan : "") + (lsan && *lsan ? ":" : "") + kFullUnwind).c_str(),
+               1);
         dir_ = test_support::freshTestFolder("live_");
     }
 
