@@ -40,8 +40,8 @@ int32_t buttonClicked(host::Point*, uint32_t flags) {
 }
 
 constexpr host::Box boxOf(Button b) {
-    for (const ButtonSpec& spec : kButtons)
-        if (spec.button == b) return spec.box;
+    for (const ButtonSpec& button : kButtons)
+        if (button.button == b) return button.box;
     return {};
 }
 

@@ -79,14 +79,14 @@ ParsedArgs parseArgs(const std::string& command, const std::vector<std::string>&
             }
             if (value.empty()) throw HostError("simhost " + command + ": " + arg + ": empty value");
         };
-        const ImportOptionSpec* spec = nullptr;
+        const ImportOptionSpec* option = nullptr;
         for (const ImportOptionSpec& s : importOptions()) {
-            if (arg == s.name) spec = &s;
+            if (arg == s.name) option = &s;
         }
-        if (spec) {
+        if (option) {
             double v = 0.0;
-            if (spec->value) {
-                takeValue(spec->value);
+            if (option->value) {
+                takeValue(option->value);
                 auto n = parseNumber(value);
                 if (!n || *n <= 0.0) {
                     throw HostError("simhost " + command + ": " + arg +
@@ -96,7 +96,7 @@ ParsedArgs parseArgs(const std::string& command, const std::vector<std::string>&
             } else if (inlineValue) {
                 throw HostError("simhost " + command + ": " + arg + ": takes no value");
             }
-            spec->apply(p.options, v);
+            option->apply(p.options, v);
         } else if (!passRest && arg == "--out") {
             takeValue("FILE");
             p.outFile = value;

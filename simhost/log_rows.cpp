@@ -132,7 +132,7 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
 
     struct Mapped {
         int column;
-        const LogColumn* spec;
+        const LogColumn* logColumn;
         LogUnit unit;
     };
     std::vector<Mapped> mapped;
@@ -154,7 +154,8 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
 
     LogRows out;
     LogCleaning& k = out.cleaning;
-    for (auto& m : mapped) out.values[static_cast<int>(m.spec->field)].reserve(table.rows.size());
+    for (auto& m : mapped)
+        out.values[static_cast<int>(m.logColumn->field)].reserve(table.rows.size());
     double lastKept = -std::numeric_limits<double>::infinity();
     double dayOffset = 0.0, firstTime = 0.0, offset = 0.0;
     long long date = 0, keptDate = 0;
@@ -208,12 +209,12 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
                 if (!n)
                     badCell(fileName, row.line, table.header[m.column], cell, "expected a number");
                 v = toWorkingUnit(*n, m.unit);
-                if (!plausible(m.spec->field, v)) {
+                if (!plausible(m.logColumn->field, v)) {
                     badCell(fileName, row.line, table.header[m.column], cell,
                             "expected a value in range");
                 }
             }
-            out.values[static_cast<int>(m.spec->field)].push_back(v);
+            out.values[static_cast<int>(m.logColumn->field)].push_back(v);
         }
         for (auto& [col, text] : textCols)
             out.texts[static_cast<int>(text)].push_back(row.cells[col]);
@@ -236,9 +237,9 @@ LogRows readLogRows(const FlightLogTable& table, const LogLayout& layout,
         holdLastValue(
             v, [](const std::string& s) { return s.empty(); }, k.heldBlanks);
     for (const Mapped& m : mapped) {
-        auto& v = out.values[static_cast<int>(m.spec->field)];
-        if (m.spec->spikeLimit > 0 && !v.empty())
-            smoothSpikes(v, out.time, m.spec->spikeLimit, k.glitches);
+        auto& v = out.values[static_cast<int>(m.logColumn->field)];
+        if (m.logColumn->spikeLimit > 0 && !v.empty())
+            smoothSpikes(v, out.time, m.logColumn->spikeLimit, k.glitches);
     }
     return out;
 }
