@@ -104,8 +104,8 @@ void standbyPointer(cairo_t* cr, int, int) {
     drawBankPointer(cr, kStandbyNeedlePivot, kStandbyBallRadius - 10, kStandbyBallRadius + 1, 12);
 }
 
-#define PIECE(spec, name, fn) \
-    ART_PIECE((spec).id, name, (spec).width, (spec).height, (spec).depth, fn)
+#define PIECE(bitmap, name, fn) \
+    ART_PIECE((bitmap).id, name, (bitmap).width, (bitmap).height, (bitmap).depth, fn)
 
 PIECE(kAdiBackground, "adi_background", adiBackground);
 PIECE(kAdiTexture, "adi_ball", adiBall);

@@ -152,8 +152,8 @@ void smallRpmNeedle(cairo_t* cr, int, int) {
     drawPointer(cr, kSmallRpmNeedlePivot, 26, 7, 6, true);
 }
 
-#define PIECE(spec, name, fn) \
-    ART_PIECE((spec).id, name, (spec).width, (spec).height, (spec).depth, fn)
+#define PIECE(bitmap, name, fn) \
+    ART_PIECE((bitmap).id, name, (bitmap).width, (bitmap).height, (bitmap).depth, fn)
 
 PIECE(kAsiBackground, "asi_background", asiBackground);
 PIECE(kMachRing, "asi_mach_ring", machRing);

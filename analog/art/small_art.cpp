@@ -149,8 +149,8 @@ void throttleMarker(cairo_t* cr, int, int) {
     cairo_fill(cr);
 }
 
-#define PIECE(spec, name, fn) \
-    ART_PIECE((spec).id, name, (spec).width, (spec).height, (spec).depth, fn)
+#define PIECE(bitmap, name, fn) \
+    ART_PIECE((bitmap).id, name, (bitmap).width, (bitmap).height, (bitmap).depth, fn)
 
 PIECE(kAoaBackground, "aoa_background", aoaBackground);
 ART_PIECE(kAoaPicture.id, "aoa_level", kAoaPicture.width, kAoaPicture.height, 8, aoaLevel);
