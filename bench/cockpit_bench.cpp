@@ -33,7 +33,7 @@ namespace {
 using namespace simhost;
 using Clock = std::chrono::steady_clock;
 
-std::string asset(const char* name) { return std::string(SOURCE_DIR) + "/assets/" + name; }
+std::string asset(const char* name) { return std::string(TEST_SOURCE_DIR) + "/assets/" + name; }
 
 // CPU time in nanoseconds each thread of the process has run so far, by
 // thread id (from the scheduler's own account, nanosecond resolution).

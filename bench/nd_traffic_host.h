@@ -94,7 +94,7 @@ inline void fillFlightPlan(int n) {
 }
 
 inline const std::string& defaultConfigPath() {
-    static const std::string path = std::string(SOURCE_DIR) + "/assets/config/F16.ini";
+    static const std::string path = std::string(TEST_SOURCE_DIR) + "/assets/config/F16.ini";
     return path;
 }
 

@@ -19,7 +19,7 @@ namespace pa = platform::audio;
 void voiceFrames(benchmark::State& state, bool warning) {
     platform::win32::registerWindowClass("FS98MAIN");
     pa::setOutput(pa::makeNullOutput(16000));
-    test_support::VoiceModule module(SOURCE_DIR);
+    test_support::VoiceModule module(TEST_SOURCE_DIR);
     auto voices = std::make_unique<orvane::VoiceWarnings>(module.install());
     orvane::VoiceInputs in;
     in.heightFeet = warning ? 40 : 3000;

@@ -25,7 +25,7 @@ void probeFrames(benchmark::State& state, bool changeBand) {
     pa::setOutput(pa::makeNullOutput(16000));
     static host::PanelsTable table;
     table.lookupVar = lookupVar;
-    void* module = dlopen(GAUGE_MODULE_DIR "/pellix.so", RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen((GAUGE_MODULE_DIR + "/pellix.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         state.SkipWithError("pellix.so not loaded");
         return;

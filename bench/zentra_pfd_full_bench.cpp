@@ -76,7 +76,7 @@ SimSnapshot approach() {
 }
 
 const std::string& configPath() {
-    static const std::string path = std::string(SOURCE_DIR) + "/assets/config/F16.ini";
+    static const std::string path = std::string(TEST_SOURCE_DIR) + "/assets/config/F16.ini";
     return path;
 }
 

@@ -32,7 +32,7 @@ class AnalogModule : public ::testing::Test {
     void SetUp() override {
         table_.lookupVar = lookupVar;
         table_.executeCalculatorCode = calculator;
-        module_ = dlopen(GAUGE_MODULE_DIR "/analog.so", RTLD_NOW | RTLD_LOCAL);
+        module_ = dlopen((GAUGE_MODULE_DIR + "/analog.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module_, nullptr) << dlerror();
         auto* imports = static_cast<host::ImportTable*>(dlsym(module_, "ImportTable"));
         linkage_ = static_cast<host::Linkage*>(dlsym(module_, "Linkage"));

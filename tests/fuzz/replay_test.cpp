@@ -18,11 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The target's folder of inputs in the checkout.
+fs::path targetDir() { return fs::path(TEST_SOURCE_DIR) / "tests" / "fuzz" / FUZZ_TARGET_NAME; }
+
 // Every file under the target's corpus/ and crashers/, sorted.
 std::vector<std::string> inputs() {
     std::vector<std::string> out;
     for (const char* kind : {"corpus", "crashers"}) {
-        const fs::path dir = fs::path(FUZZ_TARGET_DIR) / kind;
+        const fs::path dir = targetDir() / kind;
         if (!fs::is_directory(dir)) continue;
         for (const auto& e : fs::directory_iterator(dir)) {
             if (e.is_regular_file() && e.path().filename().string()[0] != '.') {
@@ -56,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Replay, ::testing::ValuesIn(inputs()), testName
 
 // A wrong folder would replay nothing and pass.
 TEST(ReplayInputs, TheCorpusIsThere) {
-    EXPECT_TRUE(fs::is_directory(fs::path(FUZZ_TARGET_DIR) / "corpus")) << FUZZ_TARGET_DIR;
+    EXPECT_TRUE(fs::is_directory(targetDir() / "corpus")) << targetDir();
     EXPECT_FALSE(inputs().empty());
 }
 

@@ -49,7 +49,7 @@ class PellixTest : public ::testing::Test {
             heard_.push_back({e.time, e.tag, e.action, e.volume});
         });
         table_.lookupVar = lookupVar;
-        module_ = dlopen(GAUGE_MODULE_DIR "/pellix.so", RTLD_NOW | RTLD_LOCAL);
+        module_ = dlopen((GAUGE_MODULE_DIR + "/pellix.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module_, nullptr) << dlerror();
         auto* imports = static_cast<host::ImportTable*>(dlsym(module_, "ImportTable"));
         linkage_ = static_cast<host::Linkage*>(dlsym(module_, "Linkage"));

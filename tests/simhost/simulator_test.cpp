@@ -49,7 +49,7 @@ struct HostRun {
 };
 
 std::string serviceLog() {
-    void* m = dlopen(GAUGE_MODULE_DIR "/fixture_gauges.so", RTLD_NOW | RTLD_NOLOAD);
+    void* m = dlopen((GAUGE_MODULE_DIR + "/fixture_gauges.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (!m) return "module not loaded";
     auto log = reinterpret_cast<const char* (*)()>(dlsym(m, "fixtureServiceLog"));
     std::string out = log ? log() : "no log export";

@@ -76,7 +76,7 @@ TEST_F(StoreTool, WithoutTheToolBesideItSimhostSaysSoAndFails) {
     const fs::path plain = write("c.ini", "[PFD]\n");
     const std::string runs[] = {
         "store check " + plain.string(),
-        "--modules " GAUGE_MODULE_DIR " --snapshot " + (dir_ / "s.csv").string(),
+        "--modules " + GAUGE_MODULE_DIR + " --snapshot " + (dir_ / "s.csv").string(),
     };
     for (const std::string& args : runs) {
         EXPECT_EQ(run(lone.string(), args), 2) << args;

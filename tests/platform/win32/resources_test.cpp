@@ -34,7 +34,7 @@ TEST(Resources, EmbeddedIntoTheProgramByIdAndType) {
 }
 
 TEST(Resources, BelongToTheirModuleWhileItIsLoaded) {
-    void* lib = dlopen(WIN32_FIXTURE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen(WIN32_FIXTURE_PATH.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();
     const pw::ModuleHandle fixture = pw::getModuleHandle("win32_fixture");
     EXPECT_EQ(bytesOf(pw::findResource(fixture, 7, "BITMAP")), dataFile("fixture.bin"));

@@ -38,7 +38,7 @@ TEST(ModuleLookup, FindsLoadedLibrariesByBaseName) {
 }
 
 TEST(ModuleLookup, ProcAddressStaysInsideTheModule) {
-    void* lib = dlopen(WIN32_FIXTURE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen(WIN32_FIXTURE_PATH.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();
     const pw::ModuleHandle fixture = pw::getModuleHandle("WIN32_FIXTURE.dll");
     ASSERT_NE(fixture, nullptr);

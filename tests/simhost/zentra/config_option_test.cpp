@@ -38,7 +38,7 @@ class ConfigOption : public ::testing::Test {
     // run leaves there can be seen.
     int run(const std::string& args, const std::string& out) {
         const std::string command = "TMPDIR=" + (dir / "temp").string() + " " + SIMHOST_EXE +
-                                    " --modules " GAUGE_MODULE_DIR + " --scenario " +
+                                    " --modules " + GAUGE_MODULE_DIR + " --scenario " +
                                     (dir / "s.scn").string() + " --out " + (dir / out).string() +
                                     " --no-progress " + args + " >" + (dir / "stdout").string() +
                                     " 2>" + (dir / "stderr").string();

@@ -68,7 +68,7 @@ TEST_F(DarkDisplayWarnings, ALitRunWarnsOfNothing) {
 }
 
 TEST_F(DarkDisplayWarnings, APanelWithoutTheMainGaugeNamesIt) {
-    std::ifstream in(fs::path(SOURCE_DIR) / "assets" / "panels" / "default.ini");
+    std::ifstream in(fs::path(TEST_SOURCE_DIR) / "assets" / "panels" / "default.ini");
     std::ofstream panel(dir_ / "p.ini");
     for (std::string l; std::getline(in, l);) {
         if (l.find("MainGauge") == std::string::npos) panel << l << "\n";
@@ -89,7 +89,7 @@ TEST_F(DarkDisplayWarnings, AStoreThatFailsToLoadSaysWhyAndTheBeepIsLogged) {
     const struct {
         std::string name, bytes, why;
     } cases[] = {
-        {"unpacked text", slurp(fs::path(SOURCE_DIR) / "assets" / "config" / "F16.ini"),
+        {"unpacked text", slurp(fs::path(TEST_SOURCE_DIR) / "assets" / "config" / "F16.ini"),
          "bad check byte (damaged, or not a packed store)"},
         {"damaged", damaged, "bad check byte (damaged, or not a packed store)"},
         {"one byte", packed.substr(0, 1), "too short (1 byte)"},

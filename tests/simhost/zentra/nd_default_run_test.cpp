@@ -59,7 +59,7 @@ TEST(NdDefaultRun, ShowsRouteWaypointFieldsAndTrafficClasses) {
     ASSERT_NE(font, std::string::npos);
     config.replace(font, 16, "\nTCASFont=DejaVu Serif\n");
     std::ofstream(dir / "F16.ini") << config;
-    const std::string command = std::string(SIMHOST_EXE) + " --modules " GAUGE_MODULE_DIR +
+    const std::string command = std::string(SIMHOST_EXE) + " --modules " + GAUGE_MODULE_DIR +
                                 " --panel " + (dir / "p.ini").string() + " --config " +
                                 (dir / "F16.ini").string() + " --record-draw " +
                                 (dir / "draw.jsonl").string() + " --out " + (dir / "out").string() +

@@ -42,7 +42,7 @@ TEST(NdSelector, ModeAndRangeFollowTheScenario) {
     test_support::writeFile((dir / "s.scn").string(),
                             "duration 3\n0 set heading 100\n0 shared nd_mode 0\n"
                             "0 shared nd_range 10\n2 shared nd_mode 2\n2 shared nd_range 40\n");
-    const std::string command = std::string(SIMHOST_EXE) + " --modules " GAUGE_MODULE_DIR +
+    const std::string command = std::string(SIMHOST_EXE) + " --modules " + GAUGE_MODULE_DIR +
                                 " --scenario " + (dir / "s.scn").string() + " --out " +
                                 (dir / "out").string() + " --record-draw " +
                                 (dir / "draw.jsonl").string() + " --no-progress > /dev/null";

@@ -100,7 +100,7 @@ class NdTrafficRun : public ::testing::Test {
 
     std::string run() {
         const std::string command =
-            std::string(SIMHOST_EXE) + " --modules " GAUGE_MODULE_DIR + " --panel " +
+            std::string(SIMHOST_EXE) + " --modules " + GAUGE_MODULE_DIR + " --panel " +
             (dir / "p.ini").string() + " --scenario " + (dir / "s.scn").string() + " --config " +
             (dir / "F16.ini").string() + " --record-draw " + (dir / "draw.jsonl").string() +
             " --out " + (dir / "out").string() + " --at 2,4 --no-progress >" +

@@ -49,7 +49,7 @@ TEST(SnapshotCommand, WritesTheSnapshotAtEachCapturedTime) {
                  "0 set engine_count 2\n"
                  "0 set engine2_n1 62.5\n"
                  "0 text nav1_ident \"SEA\"\n");
-    const std::string command = std::string(SIMHOST_EXE) + " --modules " GAUGE_MODULE_DIR +
+    const std::string command = std::string(SIMHOST_EXE) + " --modules " + GAUGE_MODULE_DIR +
                                 " --panel " + (dir / "panel.ini").string() + " --scenario " +
                                 (dir / "flight.scn").string() + " --out " + (dir / "out").string() +
                                 " --at 1,2 --no-progress --snapshot " +

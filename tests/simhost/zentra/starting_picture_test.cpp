@@ -39,7 +39,7 @@ Picture flyFiveSeconds(const std::string& name, const std::string& lines) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     test_support::writeFile((dir / "s.scn").string(), "duration 5\n" + lines);
-    const std::string command = std::string(SIMHOST_EXE) + " --modules " GAUGE_MODULE_DIR +
+    const std::string command = std::string(SIMHOST_EXE) + " --modules " + GAUGE_MODULE_DIR +
                                 " --scenario " + (dir / "s.scn").string() + " --out " +
                                 (dir / "out").string() + " --no-progress > /dev/null";
     Picture p;

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr const char* kModulePath = GAUGE_MODULE_DIR "/zentra.so";
+const std::string kModulePath = GAUGE_MODULE_DIR + "/zentra.so";
 
 class ZentraModule : public ::testing::Test {
   protected:
     void SetUp() override {
-        handle_ = dlopen(kModulePath, RTLD_NOW | RTLD_LOCAL);
+        handle_ = dlopen(kModulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle_, nullptr) << dlerror();
         linkage_ = static_cast<host::Linkage*>(dlsym(handle_, "Linkage"));
         imports_ = static_cast<host::ImportTable*>(dlsym(handle_, "ImportTable"));
