@@ -75,8 +75,8 @@ BENCHMARK(BM_ParseImportedFourHourScenario)->Unit(benchmark::kMillisecond);
 // The fixture circuit replayed on the default panel (PFD, ND, EICAS) at 18
 // frames per second with its pictures off: wall time against logged time.
 void BM_ReplayFixtureCircuit(benchmark::State& state) {
-    const std::string csv =
-        test_support::readFile(std::string(TEST_SOURCE_DIR) + "/tests/fixtures/flight_log/circuit.csv");
+    const std::string csv = test_support::readFile(std::string(TEST_SOURCE_DIR) +
+                                                   "/tests/fixtures/flight_log/circuit.csv");
     const simhost::ImportResult r = simhost::importFlightLog(csv, "circuit.csv", {});
     const test_support::TempDir dir("bench_replay");
     const std::string scn = dir.write("circuit.scn", r.scenario);

@@ -37,7 +37,8 @@ struct Tile {
 
 Tile readPicture(const std::string& name) {
     Tile t;
-    const std::string bytes = simhost::readWholeFile(TEST_SOURCE_DIR + "/docs/pictures/" + name, "bench");
+    const std::string bytes =
+        simhost::readWholeFile(TEST_SOURCE_DIR + "/docs/pictures/" + name, "bench");
     if (!simhost::decodePng(bytes, t.pixels, t.width, t.height)) t = {};
     return t;
 }

@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixture = std::string(TEST_SOURCE_DIR) + "/tests/fixtures/flight_log/circuit.csv";
+const std::string kFixture =
+    std::string(TEST_SOURCE_DIR) + "/tests/fixtures/flight_log/circuit.csv";
 
 std::vector<std::string> cells(const std::string& line) {
     std::vector<std::string> out;
@@ -48,9 +49,9 @@ TEST(ReplayCommand, TheSnapshotShowsTheLoggedAirspeedAltitudeAndHeading) {
     // 23:58:00 local, three minutes into the log: climbing out on the upwind leg.
     const double at = 180.0;
     const std::string snapshot = folder.file("snapshot.csv");
-    ASSERT_EQ(run("replay " + kFixture + " --fixed-gear --modules " + GAUGE_MODULE_DIR + " --panel " +
-                      panel + " --out " + folder.file("out") + " --rate 2 --no-progress --at 180" +
-                      " --snapshot " + snapshot,
+    ASSERT_EQ(run("replay " + kFixture + " --fixed-gear --modules " + GAUGE_MODULE_DIR +
+                      " --panel " + panel + " --out " + folder.file("out") +
+                      " --rate 2 --no-progress --at 180" + " --snapshot " + snapshot,
                   folder.file("err")),
               0)
         << test_support::readFile(folder.file("err"));
