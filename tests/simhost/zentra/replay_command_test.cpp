@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "simhost/flight_log_csv.h"
+#include "tests/support/decoded_video.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -105,6 +106,36 @@ TEST(ReplayCommand, ImportWritesTheScenarioAndABadLogWritesNothing) {
     const std::string own = folder.write("own.csv", "Lcl Time, IAS\n10:00:00, 80\n");
     EXPECT_EQ(run("import " + own + " --out " + own, folder.file("err")), 2);
     EXPECT_EQ(test_support::readFile(own), "Lcl Time, IAS\n10:00:00, 80\n");
+}
+
+TEST(ReplayCommand, ReplaysALogIntoAVideoOfItsWholeLength) {
+    const test_support::TempDir folder("replay-video");
+    std::string log = "Lcl Date, Lcl Time, IAS, AltB, HDG\n";
+    for (int s = 0; s <= 6; ++s) {
+        log += "2026-06-01, 10:00:0" + std::to_string(s) + ", " + std::to_string(90 + s) + ", " +
+               std::to_string(3000 + 10 * s) + ", 270\n";
+    }
+    const std::string csv = folder.write("short.csv", log);
+    const std::string panel =
+        folder.write("panel.ini", "[Window00]\nsize=128,96\ngauge00=zentra!MainGauge, 0, 0\n");
+    const std::string video = folder.file("replay.mp4");
+    ASSERT_EQ(
+        run("replay " + csv + " --fixed-gear --modules " + GAUGE_MODULE_DIR + " --panel " + panel +
+                " --out " + folder.file("out") + " --rate 6 --no-progress --video " + video,
+            folder.file("err")),
+        0)
+        << test_support::readFile(folder.file("err"));
+
+    std::string why;
+    const auto decoded = test_support::decodeVideo(video, {}, why);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_EQ(decoded->videoStreams, 1);
+    EXPECT_EQ(decoded->soundStreams, 1);
+    EXPECT_EQ(decoded->width, 128);
+    EXPECT_EQ(decoded->height, 96);
+    // Six logged seconds at six frames a second, give or take the last frame.
+    EXPECT_NEAR(static_cast<double>(decoded->frames), 36.0, 1.0);
+    EXPECT_NEAR(decoded->soundSeconds, decoded->videoSeconds, 0.1);
 }
 
 }  // namespace
