@@ -51,16 +51,17 @@ TEST(PanelBackdrop, ShowsUnderTheGaugesAndDarkensWithThePanelLighting) {
     loop.finish();
     const WindowPicture day = composeWindow(sim.windows()[0], 0.0);
     ASSERT_EQ(day.pixels.size(), 200u * 150u);
-    for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 149}, {199, 149}, {150, 100}})
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{199, 0}, std::pair{0, 149}, std::pair{199, 149},
+                        std::pair{150, 100}})
         EXPECT_EQ(day.pixels[y * 200 + x], 0xFF000000u | pattern(x, y)) << x << "," << y;
     // The gauge's black frame is see-through: the bitmap shows there; its
     // blue field covers it.
     EXPECT_EQ(day.pixels[11 * 200 + 11], 0xFF000000u | pattern(11, 11));
     EXPECT_EQ(day.pixels[18 * 200 + 18], 0xFF2030C0u);
     // Night: unlit panel art falls to 30 %, as the gauges' unlit images do:
-    // (20, 10) is 100, 70, 64.
+    // (150, 100) is 238, 188, 64.
     const WindowPicture night = composeWindow(sim.windows()[0], 4.0);
-    EXPECT_EQ(night.pixels[10 * 200 + 20], 0xFF1E1513u);
+    EXPECT_EQ(night.pixels[100 * 200 + 150], 0xFF473813u);
     EXPECT_EQ(composeWindow(sim.windows()[0], 0.0).pixels, day.pixels);
 }
 
