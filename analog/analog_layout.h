@@ -68,6 +68,7 @@ constexpr host::Point kColorAdiSymbol{kFdBankBarPosition.x + kFdBankBar.width / 
 // ---- "ASI": airspeed dial with a Mach ring turning under the needle.
 constexpr BitmapSpec kAsiBackground{4480, 293, 306, 8};
 constexpr host::Point kAsiPivot{146, 154};
+constexpr double kAsiCaseRadius = 140;  // round the pivot
 constexpr BitmapSpec kMachRing{4496, 169, 169, 24};
 constexpr host::Point kMachRingPivot{84, 83};
 constexpr BitmapSpec kAsiNeedle{4512, 207, 173, 8};
@@ -90,6 +91,7 @@ constexpr double kMachRingDegreesPerMach = 150.0;
 // barometric setting window.
 constexpr BitmapSpec kAltimeterBackground{4528, 294, 307, 8};
 constexpr host::Point kAltimeterPivot{148, 150};
+constexpr double kAltimeterCaseRadius = 142;
 constexpr BitmapSpec kAltimeterNeedle{4544, 150, 30, 8};
 constexpr host::Point kAltimeterNeedlePivot{44, 15};
 // The needle reads 0 to 10 hundreds; the scale goes on past 8 at the same
@@ -118,6 +120,7 @@ constexpr uint32_t kBaroDownEvent = 65884, kBaroUpEvent = 65883;
 // ---- "Fuel Flow 1": thousands of pounds per hour.
 constexpr BitmapSpec kFuelFlowBackground{4592, 283, 284, 8};
 constexpr host::Point kFuelFlowPivot{142, 136};
+constexpr double kFuelFlowCaseRadius = 134;
 constexpr BitmapSpec kFuelFlowNeedle{4608, 119, 13, 8};
 constexpr host::Point kLongNeedlePivot{0, 6};
 constexpr host::NeedlePoint kFuelFlowTable[] = {
@@ -144,6 +147,7 @@ constexpr double kFfDrumPitch = (kFfDrum.height - kFfDrumMask.height) / 10.0;
 // ---- "RPM1": percent N1 on the large dial, its units on the small one.
 constexpr BitmapSpec kRpmBackground{4656, 283, 284, 8};
 constexpr host::Point kRpmPivot{142, 141};
+constexpr double kRpmCaseRadius = 134;
 constexpr BitmapSpec kRpmNeedle{4672, 119, 13, 8};
 constexpr host::Point kSmallRpmPivot{90, 88};
 constexpr BitmapSpec kSmallRpmNeedle{4688, 36, 12, 8};
@@ -180,6 +184,7 @@ constexpr BitmapSpec kStandbyBackground{4768, 188, 188, 24};
 constexpr BitmapSpec kStandbyTexture{4784, 256, 256, 8};
 constexpr BitmapSpec kStandbyMask{4785, 188, 188, 1};
 constexpr host::Point kStandbyCentre{94, 94};
+constexpr double kStandbyCaseRadius = 93.5;
 constexpr double kStandbyBallRadius = 75;
 constexpr BitmapSpec kStandbyNeedle{4800, 188, 188, 24};
 constexpr host::Point kStandbyNeedlePivot{96, 96};

@@ -34,8 +34,12 @@ WindowPicture composeWindow(const PanelWindow& window, double lighting) {
     WindowPicture pic;
     pic.width = window.layout.width;
     pic.height = window.layout.height;
-    pic.pixels.assign(static_cast<size_t>(pic.width) * pic.height,
-                      0xFF000000u | window.layout.background);
+    if (window.backdrop) {
+        window.backdrop->paint(pic.pixels, lighting);
+    } else {
+        pic.pixels.assign(static_cast<size_t>(pic.width) * pic.height,
+                          0xFF000000u | window.layout.background);
+    }
     host::Surface target{reinterpret_cast<uint8_t*>(pic.pixels.data()), pic.width, pic.height,
                          pic.width * 4, host::PixelFormat::Argb32};
     std::unique_ptr<gfx::Graphics> graphics;

@@ -1,5 +1,5 @@
 #pragma once
-// Composes a window's picture: its background colour, then every gauge in
+// Composes a window's picture: its background bitmap or colour, then every gauge in
 // panel order with its elements in tree order, each kind drawn as
 // docs/elements.md describes, scaled with the gauge and cut to its box. A
 // hidden element (image flag bit 30) hides its children too.

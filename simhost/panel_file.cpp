@@ -1,5 +1,6 @@
 #include "simhost/panel_file.h"
 
+#include <filesystem>
 #include <set>
 
 #include "simhost/host_error.h"
@@ -167,6 +168,10 @@ PanelLayout parsePanel(std::string_view text, const std::string& fileName) {
                 rgb = (rgb << 8) | static_cast<uint32_t>(*v);
             }
             current->background = rgb;
+        } else if (key == "bitmap") {
+            if (value.empty()) r.fail("bitmap needs a file name");
+            current->bitmap = std::string(value);
+            current->bitmapLine = r.line;
         } else {
             r.fail("unknown key " + inQuotes(key));
         }
@@ -184,7 +189,10 @@ PanelLayout parsePanel(std::string_view text, const std::string& fileName) {
 }
 
 PanelLayout readPanelFile(const std::string& path) {
-    return parsePanel(readWholeFile(path, "cannot read the panel file"), path);
+    PanelLayout layout = parsePanel(readWholeFile(path, "cannot read the panel file"), path);
+    layout.folder = std::filesystem::path(path).parent_path().string();
+    if (layout.folder.empty()) layout.folder = ".";
+    return layout;
 }
 
 }  // namespace simhost

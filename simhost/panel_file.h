@@ -24,12 +24,15 @@ struct WindowSpec {
     int width = 0, height = 0;
     bool visible = true;             // panel windows only; VC surfaces show in view mode 2
     uint32_t background = 0x000000;  // 0xRRGGBB
+    std::string bitmap;              // bitmap= as given: drawn under the gauges; empty: none
+    int bitmapLine = 0;
     std::vector<GaugePlacement> gauges;
     int line = 0;
 };
 
 struct PanelLayout {
     std::string file;
+    std::string folder;  // where relative file names in it start; empty: built in
     std::vector<WindowSpec> windows;
 };
 

@@ -12,4 +12,10 @@ double panelBrightness(double lighting);
 // The factor for an element with these image flags.
 double elementBrightness(uint32_t imageFlags, double lighting);
 
+// A brightness factor in thousandths (0 to 1000), as pictures are darkened.
+int brightnessLevel(double brightness);
+
+// The pixel (0xAARRGGBB) with its colour scaled to `level` thousandths.
+uint32_t darkenPixel(uint32_t pixel, int level);
+
 }  // namespace simhost

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "simhost/panel_lighting.h"
+
 namespace simhost {
 
 namespace gfx = platform::gfx;
@@ -49,7 +51,7 @@ VisiblePart PreparedImages::visiblePart(const gfx::Bitmap* prepared) {
 const platform::gfx::Bitmap* PreparedImages::get(const BitmapImage* image, bool seeThrough,
                                                  double brightness) {
     if (!image || image->width <= 0 || image->height <= 0) return nullptr;
-    const int level = static_cast<int>(std::lround(std::clamp(brightness, 0.0, 1.0) * 1000));
+    const int level = brightnessLevel(brightness);
     auto& slot = cache_[Key{image, seeThrough, level}];
     if (slot) return slot.get();
     auto bmp = std::make_unique<platform::gfx::Bitmap>(image->width, image->height,
@@ -65,10 +67,7 @@ const platform::gfx::Bitmap* PreparedImages::get(const BitmapImage* image, bool 
                 dst[x] = 0;
                 continue;
             }
-            auto ch = [&](int shift) {
-                return static_cast<uint32_t>(((p >> shift) & 255) * level / 1000) << shift;
-            };
-            dst[x] = 0xFF000000u | ch(16) | ch(8) | ch(0);
+            dst[x] = darkenPixel(p | 0xFF000000u, level);
         }
     }
     slot = std::move(bmp);

@@ -16,6 +16,7 @@
 #include "simhost/needle_angle.h"
 #include "simhost/panels_table.h"
 #include "simhost/readable_text.h"
+#include "simhost/run.h"
 #include "simhost/text_words.h"
 
 namespace simhost {
@@ -94,6 +95,7 @@ void Simulator::placeGauges() {
         PanelWindow w;
         w.layout = layout;
         w.shown = layout.isVc ? viewMode_ == kVirtualCockpitView : layout.visible;
+        w.backdrop = loadBackdrop(layout, panel_, executableDir() + "/" + kPanelArtFolder);
         windows_.push_back(std::move(w));
     }
     for (size_t wi = 0; wi < windows_.size(); ++wi) {

@@ -19,6 +19,7 @@
 #include "simhost/gps_data_block.h"
 #include "simhost/module_loader.h"
 #include "simhost/named_variables.h"
+#include "simhost/panel_backdrop.h"
 #include "simhost/panel_file.h"
 #include "simhost/resource_bitmaps.h"
 #include "simhost/scenario.h"
@@ -33,6 +34,7 @@ struct PanelWindow {
     bool shown = false;         // panel windows: visible; VC surfaces: view mode 2
     bool hiddenByView = false;  // main panel closed by a turn to the virtual cockpit
     std::vector<GaugeInstance*> gauges;
+    std::shared_ptr<const PanelBackdrop> backdrop;  // null: the background colour
 };
 
 // A beep a module made, and the gauge whose code ran then (null: none).

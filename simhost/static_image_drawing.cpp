@@ -20,19 +20,13 @@ uint32_t over(uint32_t src, uint32_t dst) {
     return 0xFF000000u | ch(16) | ch(8) | ch(0);
 }
 
-uint32_t darken(uint32_t p, int level) {
-    auto ch = [&](int shift) { return (((p >> shift) & 255) * level / 1000) << shift; };
-    return (p & 0xFF000000u) | ch(16) | ch(8) | ch(0);
-}
-
 // The picture the host last took from the image's surface, at its place.
 void drawSurface(ElementPaint& paint, const ElementState& st) {
     const SurfaceSlot& s = *st.surface;
     if (s.taken.empty()) return;
     WindowPicture& pic = paint.picture();
     const GaugeInstance& g = paint.gauge();
-    const int level = static_cast<int>(
-        std::lround(elementBrightness(st.element->imageFlags, paint.lighting()) * 1000));
+    const int level = brightnessLevel(elementBrightness(st.element->imageFlags, paint.lighting()));
     const int x = g.x() + st.x, y = g.y() + st.y, w = s.surface.width, h = s.surface.height;
     const int xa = std::max({x, g.x(), 0}), xb = std::min({x + w, g.x() + g.width(), pic.width});
     const int ya = std::max({y, g.y(), 0}), yb = std::min({y + h, g.y() + g.height(), pic.height});
@@ -41,7 +35,7 @@ void drawSurface(ElementPaint& paint, const ElementState& st) {
         const uint32_t* src = s.taken.data() + static_cast<size_t>(py - y) * w;
         for (int px = xa; px < xb; ++px) {
             const uint32_t p = src[px - x];
-            row[px] = over(level < 1000 ? darken(p, level) : p, row[px]);
+            row[px] = over(level < 1000 ? darkenPixel(p, level) : p, row[px]);
         }
     }
 }

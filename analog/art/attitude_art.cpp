@@ -83,7 +83,7 @@ constexpr double kStandbySpan = 44;
 constexpr double kStandbyCx = kStandbyCentre.x + 0.5, kStandbyCy = kStandbyCentre.y + 0.5;
 
 void standbyBackground(cairo_t* cr, int, int) {
-    drawCase(cr, kStandbyCx, kStandbyCy, 93.5);
+    drawCase(cr, kStandbyCx, kStandbyCy, kStandbyCaseRadius);
     drawBallUnderlay(cr, kStandbyCx, kStandbyCy, kStandbyBallRadius + 1, kStandbyBallRadius + 1,
                      kStandbyCy, art::kSky, art::kGround);
     drawBankScale(cr, kStandbyCx, kStandbyCy, 77, 88);

@@ -26,7 +26,7 @@ void number(cairo_t* cr, const art::DialFace& f, double v, double inset, double 
 const art::DialFace kAirspeedDial = dialOf(kAsiPivot, kAirspeedTable, kAirspeedTableCount);
 
 void asiBackground(cairo_t* cr, int, int) {
-    drawCase(cr, kAsiPivot.x + 0.5, kAsiPivot.y + 0.5, 140);
+    drawCase(cr, kAsiPivot.x + 0.5, kAsiPivot.y + 0.5, kAsiCaseRadius);
     drawMarks(cr, kAirspeedDial, 40, 300, 10, 7, 1.3);
     drawMarks(cr, kAirspeedDial, 0, 800, 50, 14, 2.6);
     for (double v : {100, 150, 200, 250, 300, 400, 500, 600, 700, 800})
@@ -70,7 +70,7 @@ const art::DialFace kAltimeterDial = dialOf(kAltimeterPivot, kAltimeterTable, kA
 
 void altimeterBackground(cairo_t* cr, int, int) {
     const double cx = kAltimeterPivot.x + 0.5, cy = kAltimeterPivot.y + 0.5;
-    drawCase(cr, cx, cy, 142);
+    drawCase(cr, cx, cy, kAltimeterCaseRadius);
     drawMarks(cr, kAltimeterDial, 0, 9.8, 0.2, 7, 1.3);
     drawMarks(cr, kAltimeterDial, 0, 9, 1, 14, 3);
     for (int v = 0; v <= 9; ++v) number(cr, kAltimeterDial, v, -16, 19);
@@ -113,7 +113,7 @@ const art::DialFace kFuelFlowDial = dialOf(kFuelFlowPivot, kFuelFlowTable, kFuel
 
 void fuelFlowBackground(cairo_t* cr, int, int) {
     const double cx = kFuelFlowPivot.x + 0.5, cy = kFuelFlowPivot.y + 0.5;
-    drawCase(cr, cx, cy, 134);
+    drawCase(cr, cx, cy, kFuelFlowCaseRadius);
     drawMarks(cr, kFuelFlowDial, 0, 4, 0.5, 7, 1.3);
     drawMarks(cr, kFuelFlowDial, 5, 11, 1, 7, 1.3);
     for (double v : {0, 1, 2, 3, 4, 8, 12}) drawMarks(cr, kFuelFlowDial, v, v, 1, 14, 3);
@@ -130,7 +130,7 @@ const art::DialFace kSmallRpmDial = dialOf(kSmallRpmPivot, kSmallRpmTable, kSmal
 
 void rpmBackground(cairo_t* cr, int, int) {
     const double cx = kRpmPivot.x + 0.5, cy = kRpmPivot.y + 0.5;
-    drawCase(cr, cx, cy, 134);
+    drawCase(cr, cx, cy, kRpmCaseRadius);
     drawMarks(cr, kRpmDial, 0, 100, 2, 7, 1.3);
     drawMarks(cr, kRpmDial, 0, 100, 10, 14, 3);
     for (int v = 0; v <= 100; v += 10) number(cr, kRpmDial, v, 22, 15);

@@ -13,6 +13,7 @@ TEST(PanelFile, ReadsWindowsSurfacesAndGauges) {
         "[Window00]\n"
         "size = 640, 480\n"
         "background=1,2,3\n"
+        "bitmap = art/main panel.bmp \n"
         "gauge00=zentra!MainGauge, 0, 0, 10, 10\n"
         "gauge01 = orvane!Control Panel , 20 , 30 , 157\n"
         "\n"
@@ -32,13 +33,16 @@ TEST(PanelFile, ReadsWindowsSurfacesAndGauges) {
     EXPECT_TRUE(main.visible);
     EXPECT_EQ(main.width, 640);
     EXPECT_EQ(main.background, 0x010203u);
+    EXPECT_EQ(main.bitmap, "art/main panel.bmp");
+    EXPECT_EQ(main.bitmapLine, 5);
+    EXPECT_EQ(p.windows[1].bitmap, "");
     ASSERT_EQ(main.gauges.size(), 2u);
     EXPECT_EQ(main.gauges[1].module, "orvane");
     EXPECT_EQ(main.gauges[1].gauge, "Control Panel");
     EXPECT_EQ(main.gauges[1].x, 20);
     EXPECT_EQ(main.gauges[1].w, 157);
     EXPECT_EQ(main.gauges[1].h, 0);
-    EXPECT_EQ(main.gauges[1].line, 6);
+    EXPECT_EQ(main.gauges[1].line, 7);
     EXPECT_EQ(p.windows[1].ident, 10104u);
     EXPECT_FALSE(p.windows[1].visible);
     EXPECT_TRUE(p.windows[2].isVc);
@@ -86,6 +90,7 @@ TEST(PanelFile, BadInputNamesFileLineAndProblem) {
         {"[VCockpit01]\nsize=10,10\nvisible=1\n", "p.ini:3: a virtual-cockpit surface"},
         {"[Window00]\nsize=10,10\nvisible=yes\n", "p.ini:3: visible must be 0 or 1"},
         {"[Window00]\nsize=10,10\nbackground=1,2,300\n", "p.ini:3: colour part \"300\""},
+        {"[Window00]\nsize=10,10\nbitmap= \n", "p.ini:3: bitmap needs a file name"},
         {"[Window00]\nsize=9000,10\n", "p.ini:2: size larger than 8192"},
         {"", "p.ini: no [WindowNN] or [VCockpitNN] section"},
         {"[Window00]\nsize=10,10\ngauge00=zentra\0x!PFD, 0, 0\n"s,
