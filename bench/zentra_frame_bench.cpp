@@ -1,9 +1,10 @@
 // The display frame's cost on the gauge thread: one draw call of a display
 // whose render thread and double buffering are on (a back-buffer copy and a
 // wake-up), against one image copy of the same surface; and a full paint of
-// the debug gauge. Argument 1 takes the direct copy, 0 cairo's general path;
-// x_memcpy is the time against a memcpy of the surface's bytes measured in
-// the same run.
+// the debug gauge. Argument 0 takes cairo's general path, 1 the direct copy
+// with plain rows, 2 the direct copy with the CPU's vector rows; x_memcpy
+// is the time against a memcpy of the surface's bytes measured in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,7 +78,8 @@ void reportAgainstMemcpy(benchmark::State& state, const Surface& surface, double
 // The fast paths as the argument says, back on at the end.
 struct FastPathSwitch {
     explicit FastPathSwitch(benchmark::State& state) {
-        gfx::setFastPaths(gfx::FastPaths{state.range(0) != 0});
+        const int64_t arg = state.range(0);
+        gfx::setFastPaths(gfx::FastPaths{arg != 0, arg == 2 ? 512 : 0});
     }
     ~FastPathSwitch() { gfx::setFastPaths(gfx::FastPaths{}); }
 };
@@ -116,7 +118,7 @@ void GaugeThreadDrawCall1024(benchmark::State& state) {
     }
     reportAgainstMemcpy(state, surface, seconds);
 }
-BENCHMARK(GaugeThreadDrawCall1024)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GaugeThreadDrawCall1024)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void ImageCopy1024(benchmark::State& state) {
     FastPathSwitch fast(state);
@@ -130,7 +132,7 @@ void ImageCopy1024(benchmark::State& state) {
         state, surface,
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
-BENCHMARK(ImageCopy1024)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImageCopy1024)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void DebugPaint(benchmark::State& state) {
     zentra::frame_test::FrameHost host;

@@ -8,20 +8,17 @@ namespace {
 // Read by every render thread's drawing calls: atomic.
 std::atomic<bool> directCopyOn{true};
 std::atomic<int> vectorBitsUpTo{512};
-std::atomic<bool> boxClipsOn{true};
 }  // namespace
 
 void setFastPaths(const FastPaths& paths) {
     directCopyOn.store(paths.directCopy);
     vectorBitsUpTo.store(paths.vectorBits);
-    boxClipsOn.store(paths.boxClips);
 }
 
 FastPaths fastPaths() {
     FastPaths p;
     p.directCopy = directCopyOn.load(std::memory_order_relaxed);
     p.vectorBits = vectorBitsUpTo.load(std::memory_order_relaxed);
-    p.boxClips = boxClipsOn.load(std::memory_order_relaxed);
     return p;
 }
 

@@ -11,12 +11,6 @@ struct FastPaths {
     // The widest vector registers (256 or 512 bits) the direct copy may widen
     // 5-6-5 rows with, as far as the CPU has them; less: none.
     int vectorBits = 512;
-    // A clip that is not a chain of rectangles is handed to cairo as the
-    // boxes of its pixels.
-    bool boxClips = true;
-
-    // Every shortcut off: drawing as it was before them.
-    static FastPaths none() { return {false, 0, false}; }
 };
 
 void setFastPaths(const FastPaths& paths);
