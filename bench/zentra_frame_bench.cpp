@@ -1,9 +1,10 @@
 // The display frame's cost on the gauge thread: one draw call of a display
 // whose render thread and double buffering are on (a back-buffer copy and a
 // wake-up), against one image copy of the same surface; and a full paint of
-// the debug gauge. Argument 1 takes the direct copy, 0 cairo's general path;
-// x_memcpy is the time against a memcpy of the surface's bytes measured in
-// the same run.
+// the debug gauge. Argument 0 takes cairo's general path, 1 the direct copy
+// with plain rows, 2 the direct copy with the CPU's vector rows; x_memcpy
+// is the time against a memcpy of the surface's bytes measured in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,18 +67,39 @@ double memcpyMicros(const Surface& surface) {
     return best;
 }
 
-// Per-iteration microseconds against a memcpy of the same surface.
-void reportAgainstMemcpy(benchmark::State& state, const Surface& surface, double seconds) {
+// Wall microseconds of the measured calls: their sum and the best one.
+struct CallTimes {
+    double totalUs = 0;
+    double bestUs = 1e9;
+    // Times one call of f.
+    template <class F>
+    void time(F&& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                .count();
+        totalUs += us;
+        bestUs = std::min(bestUs, us);
+    }
+};
+
+// The calls against a memcpy of the same surface: x_memcpy takes the mean
+// call, x_memcpy_best the best one, which like the memcpy's best leaves out
+// the time other processes took the core.
+void reportAgainstMemcpy(benchmark::State& state, const Surface& surface, const CallTimes& t) {
     const double memcpyUs = memcpyMicros(surface);
-    const double us = seconds * 1e6 / double(std::max<int64_t>(state.iterations(), 1));
+    const double us = t.totalUs / double(std::max<int64_t>(state.iterations(), 1));
     state.counters["memcpy_us"] = memcpyUs;
     state.counters["x_memcpy"] = us / memcpyUs;
+    state.counters["x_memcpy_best"] = t.bestUs / memcpyUs;
 }
 
 // The fast paths as the argument says, back on at the end.
 struct FastPathSwitch {
     explicit FastPathSwitch(benchmark::State& state) {
-        gfx::setFastPaths(gfx::FastPaths{state.range(0) != 0});
+        const int64_t arg = state.range(0);
+        gfx::setFastPaths(gfx::FastPaths{arg != 0, arg == 2 ? 512 : 0});
     }
     ~FastPathSwitch() { gfx::setFastPaths(gfx::FastPaths{}); }
 };
@@ -104,19 +126,17 @@ void GaugeThreadDrawCall1024(benchmark::State& state) {
     Surface surface(1024);
     BusyDisplay display;
     display.loadSettings("no-such-file.ini");  // defaults: render thread and double buffering
-    double seconds = 0;
+    CallTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         display.waitForRender();  // the frame interval the host leaves the thread
         liveSnapshot().simTime += 1.0;
         state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        display.onDraw(&surface.header);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        times.time([&] { display.onDraw(&surface.header); });
     }
-    reportAgainstMemcpy(state, surface, seconds);
+    reportAgainstMemcpy(state, surface, times);
 }
-BENCHMARK(GaugeThreadDrawCall1024)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GaugeThreadDrawCall1024)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void ImageCopy1024(benchmark::State& state) {
     FastPathSwitch fast(state);
@@ -124,13 +144,11 @@ void ImageCopy1024(benchmark::State& state) {
     gfx::Bitmap back(1024, 1024, host::PixelFormat::Rgb565);
     std::unique_ptr<gfx::Graphics> screen;
     gfx::Graphics::create(&surface.pixels, &screen);
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) screen->drawImage(&back, 0.0f, 0.0f);
-    reportAgainstMemcpy(
-        state, surface,
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    CallTimes times;
+    for (auto _ : state) times.time([&] { screen->drawImage(&back, 0.0f, 0.0f); });
+    reportAgainstMemcpy(state, surface, times);
 }
-BENCHMARK(ImageCopy1024)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImageCopy1024)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void DebugPaint(benchmark::State& state) {
     zentra::frame_test::FrameHost host;

@@ -7,13 +7,18 @@ namespace platform::gfx {
 namespace {
 // Read by every render thread's drawing calls: atomic.
 std::atomic<bool> directCopyOn{true};
+std::atomic<int> vectorBitsUpTo{512};
 }  // namespace
 
-void setFastPaths(const FastPaths& paths) { directCopyOn.store(paths.directCopy); }
+void setFastPaths(const FastPaths& paths) {
+    directCopyOn.store(paths.directCopy);
+    vectorBitsUpTo.store(paths.vectorBits);
+}
 
 FastPaths fastPaths() {
     FastPaths p;
     p.directCopy = directCopyOn.load(std::memory_order_relaxed);
+    p.vectorBits = vectorBitsUpTo.load(std::memory_order_relaxed);
     return p;
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "platform/gfx/detail/vector_rows.h"
+#include "platform/gfx/fast_paths.h"
+
 namespace platform::gfx::detail {
 
 namespace {
@@ -115,11 +118,17 @@ bool directCopyFormats(PixelFormat image, PixelFormat target) {
 }
 
 void copyImageDirect(const host::Surface& image, host::Surface& target, int x, int y) {
-    const size_t offset = size_t(x) * bytesPer(target.format);
+    const int inBytes = bytesPer(image.format), outBytes = bytesPer(target.format);
+    const size_t offset = size_t(x) * outBytes;
     const RowCopy copy = rowCopy(image.format, target.format);
+    const VectorRow vector = image.format == PixelFormat::Rgb565 && target.format != image.format
+                                 ? vectorRow565(target.format, fastPaths().vectorBits)
+                                 : nullptr;
     for (int row = 0; row < image.height; ++row) {
-        copy(image.pixels + size_t(row) * image.stride,
-             target.pixels + size_t(y + row) * target.stride + offset, image.width);
+        const uint8_t* in = image.pixels + size_t(row) * image.stride;
+        uint8_t* out = target.pixels + size_t(y + row) * target.stride + offset;
+        const int done = vector != nullptr ? vector(in, out, image.width) : 0;
+        copy(in + size_t(done) * inBytes, out + size_t(done) * outBytes, image.width - done);
     }
 }
 

@@ -40,9 +40,9 @@ struct Copy {
     float shift = 0;       // a fractional offset: filtered, not copied
 };
 
-// The target's bytes after drawing the image with the fast paths on or off.
-std::vector<uint8_t> draw(const Copy& c, bool direct) {
-    setFastPaths(FastPaths{direct});
+// The target's bytes after drawing the image with these fast paths.
+std::vector<uint8_t> draw(const Copy& c, const FastPaths& paths) {
+    setFastPaths(paths);
     constexpr int kHeight = 5;
     Bitmap image(c.width, kHeight, c.image);
     fillRandom(image, 7);
@@ -70,25 +70,33 @@ TEST(DirectCopyTest, CopiesTheSamePixelsAsTheGeneralPath) {
     std::vector<Copy> cases;
     for (PixelFormat image : {PixelFormat::Rgb24, PixelFormat::Rgb565})
         for (PixelFormat target : {PixelFormat::Rgb24, PixelFormat::Argb32})
-            for (int width : {1, 3, 1023, 1024}) cases.push_back({image, target, width});
+            for (int width : {1, 3, 17, 18, 33, 1023, 1024})
+                cases.push_back({image, target, width});
     // Same format both sides, an offset inside a larger target, and images
     // partly off the target.
     cases.push_back({PixelFormat::Rgb565, PixelFormat::Rgb565, 3});
     cases.push_back({PixelFormat::Rgb565, PixelFormat::Rgb565, 1023, 2, 1, 3});
     cases.push_back({PixelFormat::Rgb24, PixelFormat::Argb32, 1023, 3, 2, 3});
+    cases.push_back({PixelFormat::Rgb565, PixelFormat::Rgb24, 18, 1, 2, 3});
+    cases.push_back({PixelFormat::Rgb565, PixelFormat::Argb32, 33, 2, 1, 3});
     cases.push_back({PixelFormat::Rgb24, PixelFormat::Rgb24, 3, 5, 1, 3});
     cases.push_back({PixelFormat::Rgb24, PixelFormat::Rgb24, 8, -2, 0});
     // The general path's cases: a clip, a fractional offset, an ARGB image.
     cases.push_back({PixelFormat::Rgb24, PixelFormat::Rgb24, 8, 0, 0, 0, true});
     cases.push_back({PixelFormat::Rgb24, PixelFormat::Argb32, 9, 1, 1, 2, false, 0.5f});
     cases.push_back({PixelFormat::Argb32, PixelFormat::Argb32, 1023});
+    // The direct copy with plain rows and with each vector width (those the
+    // CPU lacks fall back to narrower ones).
     for (const Copy& c : cases) {
-        const std::vector<uint8_t> general = draw(c, false);
-        const std::vector<uint8_t> direct = draw(c, true);
-        ASSERT_EQ(direct.size(), general.size());
-        size_t i = 0;
-        while (i < direct.size() && direct[i] == general[i]) ++i;
-        EXPECT_EQ(i, direct.size()) << name(c) << ": first differing byte " << i;
+        const std::vector<uint8_t> general = draw(c, FastPaths{false});
+        for (int bits : {0, 256, 512}) {
+            const std::vector<uint8_t> direct = draw(c, FastPaths{true, bits});
+            ASSERT_EQ(direct.size(), general.size());
+            size_t i = 0;
+            while (i < direct.size() && direct[i] == general[i]) ++i;
+            EXPECT_EQ(i, direct.size())
+                << name(c) << ", vectors up to " << bits << " bits: first differing byte " << i;
+        }
     }
 }
 
