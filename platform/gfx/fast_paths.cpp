@@ -7,13 +7,18 @@ namespace platform::gfx {
 namespace {
 // Read by every render thread's drawing calls: atomic.
 std::atomic<bool> directCopyOn{true};
+std::atomic<bool> directTransformOn{true};
 }  // namespace
 
-void setFastPaths(const FastPaths& paths) { directCopyOn.store(paths.directCopy); }
+void setFastPaths(const FastPaths& paths) {
+    directCopyOn.store(paths.directCopy);
+    directTransformOn.store(paths.directTransform);
+}
 
 FastPaths fastPaths() {
     FastPaths p;
     p.directCopy = directCopyOn.load(std::memory_order_relaxed);
+    p.directTransform = directTransformOn.load(std::memory_order_relaxed);
     return p;
 }
 

@@ -8,6 +8,9 @@ struct FastPaths {
     // A whole 24-bit or 5-6-5 image copied 1:1 and unclipped onto a 24-bit
     // or 32-bit surface goes straight to its pixels.
     bool directCopy = true;
+    // A 32-bit image turned, scaled or moved onto a 32-bit surface under no
+    // clip or a whole-pixel rectangle is filtered straight into its pixels.
+    bool directTransform = true;
 };
 
 void setFastPaths(const FastPaths& paths);
