@@ -106,8 +106,8 @@ void ElementPaint::drawImageThroughMask(const BitmapImage& mask, host::Point at,
         });
         return;
     }
-    composeThroughMask(mask, b,
-                       [&](int py, uint32_t* row) { turned.row(b.left, py, b.right - b.left, row); });
+    composeThroughMask(
+        mask, b, [&](int py, uint32_t* row) { turned.row(b.left, py, b.right - b.left, row); });
 }
 
 }  // namespace simhost

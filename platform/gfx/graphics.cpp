@@ -113,11 +113,13 @@ struct Graphics::Impl {
     // the pixel grid; drawing without cairo needs nothing finer.
     std::optional<detail::IntRect> pixelClip() const {
         const NodePtr& clip = effectiveClip();
-        if (clip->type == RegionNode::Type::Infinite) return detail::toIntRect({-1e9f, -1e9f, 2e9f, 2e9f});
+        if (clip->type == RegionNode::Type::Infinite)
+            return detail::toIntRect({-1e9f, -1e9f, 2e9f, 2e9f});
         if (clip->type != RegionNode::Type::Rect) return std::nullopt;
         const RectF& c = clip->rect;
         const detail::IntRect r = detail::toIntRect(c);
-        if (r.x0 != c.x || r.y0 != c.y || r.x1 != c.right() || r.y1 != c.bottom()) return std::nullopt;
+        if (r.x0 != c.x || r.y0 != c.y || r.x1 != c.right() || r.y1 != c.bottom())
+            return std::nullopt;
         return r;
     }
 
@@ -712,7 +714,8 @@ Status Graphics::drawImage(const Bitmap* image, float x, float y) {
         std::fabs(e[4] + x) < 1e9f && std::fabs(e[5] + y) < 1e9f &&
         i.painter->copyDirect(*image->surface(), int(e[4] + x), int(e[5] + y)))
         return Status::Ok;
-    if (fastPaths().directTransform) {
+    // 1:1 copies stay with cairo, whose composite of them is faster.
+    if (!onGrid && fastPaths().directTransform) {
         if (const auto area = i.pixelClip()) {
             Matrix place = dev;
             place.translate(x, y);

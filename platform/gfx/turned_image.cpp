@@ -126,10 +126,10 @@ void TurnedImage::row(int x, int y, int n, uint32_t* out) const {
     Span inner = within(u0, v0, n, mu, w - mu, mv, h - mv);
     if (inner.to <= inner.from) inner = {reach.from, reach.from};
     // Fixed-point image point of the first pixel, then a step per pixel.
-    const int64_t fx = (fixed_[0] * (2 * int64_t(x) + 1) + fixed_[2] * (2 * int64_t(y) + 1)) / 2 +
-                       fixed_[4];
-    const int64_t fy = (fixed_[1] * (2 * int64_t(x) + 1) + fixed_[3] * (2 * int64_t(y) + 1)) / 2 +
-                       fixed_[5];
+    const int64_t fx =
+        (fixed_[0] * (2 * int64_t(x) + 1) + fixed_[2] * (2 * int64_t(y) + 1)) / 2 + fixed_[4];
+    const int64_t fy =
+        (fixed_[1] * (2 * int64_t(x) + 1) + fixed_[3] * (2 * int64_t(y) + 1)) / 2 + fixed_[5];
     auto point = [&](int k, int32_t* px, int32_t* py) {
         *px = int32_t(fx + fixed_[0] * k);
         *py = int32_t(fy + fixed_[1] * k);

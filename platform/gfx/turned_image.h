@@ -36,8 +36,7 @@ class TurnedImage {
         int from, to;  // [from, to) in pixels from the row's start
     };
     // The pixels of a row of n from x where image u lies in [uLo, uHi] and v in [vLo, vHi].
-    Span within(double u0, double v0, int n, double uLo, double uHi, double vLo,
-                double vHi) const;
+    Span within(double u0, double v0, int n, double uLo, double uHi, double vLo, double vHi) const;
 
     const Bitmap& image_;
     bool usable_ = false;

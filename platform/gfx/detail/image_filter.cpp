@@ -83,7 +83,8 @@ uint32_t ImageFilter::bilinear(int32_t x, int32_t y) const {
         br = pixelOrClear(ix + 1, iy + 1);
     } else {
         const auto* top = reinterpret_cast<const uint32_t*>(pixels_ + size_t(iy) * stride_) + ix;
-        const auto* bottom = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(top) + stride_);
+        const auto* bottom =
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(top) + stride_);
         tl = top[0];
         tr = top[1];
         bl = bottom[0];
@@ -150,7 +151,8 @@ void ImageFilter::insideRow(int32_t x, int32_t y, int32_t dx, int32_t dy, int n,
                             uint32_t* out) const {
     switch (kind_) {
         case Kind::Nearest:
-            for (int k = 0; k < n; ++k, x += dx, y += dy) out[k] = pixel((x - 1) >> 16, (y - 1) >> 16);
+            for (int k = 0; k < n; ++k, x += dx, y += dy)
+                out[k] = pixel((x - 1) >> 16, (y - 1) >> 16);
             return;
         case Kind::Bilinear:
             for (int k = 0; k < n; ++k, x += dx, y += dy) out[k] = bilinear<false>(x, y);

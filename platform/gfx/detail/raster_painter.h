@@ -7,11 +7,11 @@
 
 #include "host/surface.h"
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/matrix.h"
 #include "platform/gfx/detail/cairo_ptr.h"
 #include "platform/gfx/detail/device_clip.h"
 #include "platform/gfx/detail/raster_target.h"
 #include "platform/gfx/detail/region_node.h"
+#include "platform/gfx/matrix.h"
 #include "platform/gfx/types.h"
 
 namespace platform::gfx::detail {

@@ -2,6 +2,8 @@
 // cairo's general path: random premultiplied pixels, odd sizes, angles,
 // fractional places, shrinking past the box filter's threshold, under a
 // clip and onto see-through targets.
+#include "platform/gfx/turned_image.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/fast_paths.h"
 #include "platform/gfx/graphics.h"
-#include "platform/gfx/turned_image.h"
 
 namespace platform::gfx {
 namespace {
@@ -124,11 +125,11 @@ TEST(TurnedImage, MatchesCairoAtRandomTurnsScalesAndPlaces) {
         if (n % 11 == 0) t.x = std::floor(t.x), t.y = std::floor(t.y), t.angle = 0, t.sx = t.sy = 1;
         if (t.w < 2 * t.rim + 1 || t.h < 2 * t.rim + 1) t.rim = 0;
         const Bitmap image = randomImage(t.w, t.h, t.rim, rng);
-        const Worst d = worstDifference(drawn(image, t, false), drawn(image, t, true),
-                                        outlinePixels(t));
-        SCOPED_TRACE(testing::Message() << n << ": " << t.w << "x" << t.h << " rim " << t.rim
-                                        << " angle " << t.angle << " scale " << t.sx << " x "
-                                        << t.sy << " at " << t.x << ", " << t.y);
+        const Worst d =
+            worstDifference(drawn(image, t, false), drawn(image, t, true), outlinePixels(t));
+        SCOPED_TRACE(testing::Message()
+                     << n << ": " << t.w << "x" << t.h << " rim " << t.rim << " angle " << t.angle
+                     << " scale " << t.sx << " x " << t.sy << " at " << t.x << ", " << t.y);
         EXPECT_LE(d.inside, 3);
         EXPECT_LE(d.outline, t.rim ? 3 : 12);
     }
