@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/gfx/fast_paths.h"
 #include "simhost/compositor.h"
 #include "simhost/frame_loop.h"
 #include "simhost/simulator.h"
@@ -34,7 +35,10 @@ const char* kScenario =
     "0 set flight_director_bank -20\n0 set stick_x -100\n86400 set stick_x 100\n"
     "0 set stick_y 100\n86400 set stick_y -100\n0 set throttle 0\n86400 set throttle 100\n";
 
+// /1: turned and moved bitmaps filtered straight into the picture; /0: all
+// through cairo's general path, for the comparison in one run.
 void BM_AnalogFrame(benchmark::State& state) {
+    platform::gfx::setFastPaths({.directTransform = state.range(0) != 0});
     Simulator sim(parsePanel(kPanel, "p.ini"), parseScenario(kScenario, "s.scn"),
                   RunSettings{GAUGE_MODULE_DIR, 18.0});
     FrameLoop loop{sim};
@@ -46,8 +50,9 @@ void BM_AnalogFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(pic.pixels.data());
     }
     loop.finish();
+    platform::gfx::setFastPaths({});
 }
-BENCHMARK(BM_AnalogFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalogFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The two halves apart: the host tick with the callbacks, and the picture.
 void BM_AnalogTick(benchmark::State& state) {

@@ -99,7 +99,7 @@ void reportAgainstMemcpy(benchmark::State& state, const Surface& surface, const 
 struct FastPathSwitch {
     explicit FastPathSwitch(benchmark::State& state) {
         const int64_t arg = state.range(0);
-        gfx::setFastPaths(gfx::FastPaths{arg != 0, arg == 2 ? 512 : 0});
+        gfx::setFastPaths(gfx::FastPaths{.directCopy = arg != 0, .vectorBits = arg == 2 ? 512 : 0});
     }
     ~FastPathSwitch() { gfx::setFastPaths(gfx::FastPaths{}); }
 };

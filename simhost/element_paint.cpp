@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gfx/fast_paths.h"
+#include "platform/gfx/pixel_over.h"
+#include "platform/gfx/turned_image.h"
 #include "simhost/panel_lighting.h"
 
 namespace simhost {
@@ -35,53 +38,76 @@ void ElementPaint::drawImage(const gfx::Bitmap* bitmap, const gfx::Matrix& place
     graphics_.drawImage(part.bitmap, float(part.x), float(part.y));
 }
 
-void ElementPaint::drawThroughMask(const BitmapImage& mask, host::Point at,
-                                   const std::function<void(gfx::Graphics&)>& content) {
+ElementPaint::MaskBox ElementPaint::maskBox(const BitmapImage& mask, host::Point at) const {
     // The mask's box in window pixels, cut to the gauge and the picture.
     const double sx = gauge_.scaleX(), sy = gauge_.scaleY();
-    const int x0 = gauge_.x() + static_cast<int>(std::lround(at.x * sx));
-    const int y0 = gauge_.y() + static_cast<int>(std::lround(at.y * sy));
-    const int w = std::max(1, static_cast<int>(std::lround(mask.width * sx)));
-    const int h = std::max(1, static_cast<int>(std::lround(mask.height * sy)));
-    const int left = std::max({x0, gauge_.x(), 0});
-    const int top = std::max({y0, gauge_.y(), 0});
-    const int right = std::min({x0 + w, gauge_.x() + gauge_.width(), picture_.width});
-    const int bottom = std::min({y0 + h, gauge_.y() + gauge_.height(), picture_.height});
-    if (left >= right || top >= bottom) return;
+    MaskBox b{};
+    b.x0 = gauge_.x() + static_cast<int>(std::lround(at.x * sx));
+    b.y0 = gauge_.y() + static_cast<int>(std::lround(at.y * sy));
+    b.w = std::max(1, static_cast<int>(std::lround(mask.width * sx)));
+    b.h = std::max(1, static_cast<int>(std::lround(mask.height * sy)));
+    b.left = std::max({b.x0, gauge_.x(), 0});
+    b.top = std::max({b.y0, gauge_.y(), 0});
+    b.right = std::min({b.x0 + b.w, gauge_.x() + gauge_.width(), picture_.width});
+    b.bottom = std::min({b.y0 + b.h, gauge_.y() + gauge_.height(), picture_.height});
+    return b;
+}
 
-    gfx::Bitmap layer(w, h, host::PixelFormat::Argb32);
+void ElementPaint::composeThroughMask(const BitmapImage& mask, const MaskBox& b,
+                                      const std::function<void(int, uint32_t*)>& rowOf) {
+    std::vector<uint32_t> row(size_t(b.right - b.left));
+    for (int py = b.top; py < b.bottom; ++py) {
+        const int my = static_cast<int>(int64_t(py - b.y0) * mask.height / b.h);
+        const uint32_t* maskRow = mask.pixels.data() + size_t(my) * mask.width;
+        rowOf(py, row.data());
+        uint32_t* dst = picture_.pixels.data() + size_t(py) * picture_.width;
+        for (int px = b.left; px < b.right; ++px) {
+            const int mx = static_cast<int>(int64_t(px - b.x0) * mask.width / b.w);
+            if ((maskRow[mx] & 0xFFFFFFu) == 0) continue;
+            const uint32_t s = row[size_t(px - b.left)];
+            if (s >> 24 != 0) dst[px] = gfx::overPixel(dst[px], s);
+        }
+    }
+}
+
+void ElementPaint::drawThroughMask(const BitmapImage& mask, host::Point at,
+                                   const std::function<void(gfx::Graphics&)>& content) {
+    const MaskBox b = maskBox(mask, at);
+    if (b.empty()) return;
+    gfx::Bitmap layer(b.w, b.h, host::PixelFormat::Argb32);
     std::unique_ptr<gfx::Graphics> g;
     if (!layer.valid() || gfx::Graphics::createUnrecorded(layer.surface(), &g) != gfx::Status::Ok)
         return;
-    g->scaleTransform(float(double(w) / mask.width), float(double(h) / mask.height));
+    g->scaleTransform(float(double(b.w) / mask.width), float(double(b.h) / mask.height));
     g->translateTransform(float(-at.x), float(-at.y));
     content(*g);
-
-    for (int py = top; py < bottom; ++py) {
-        const int ly = py - y0;
-        const int my = static_cast<int>(int64_t(ly) * mask.height / h);
+    composeThroughMask(mask, b, [&](int py, uint32_t* row) {
         const auto* src =
-            reinterpret_cast<const uint32_t*>(layer.pixels() + size_t(ly) * layer.stride());
-        uint32_t* dst = picture_.pixels.data() + size_t(py) * picture_.width;
-        for (int px = left; px < right; ++px) {
-            const int lx = px - x0;
-            const int mx = static_cast<int>(int64_t(lx) * mask.width / w);
-            if ((mask.pixels[size_t(my) * mask.width + mx] & 0xFFFFFFu) == 0) continue;
-            const uint32_t s = src[lx];
-            const uint32_t a = s >> 24;
-            if (a == 0) continue;
-            if (a == 255) {
-                dst[px] = s;
-                continue;
-            }
-            auto ch = [&](int shift) {
-                const uint32_t v =
-                    ((s >> shift) & 255) + (((dst[px] >> shift) & 255) * (255 - a) + 127) / 255;
-                return std::min<uint32_t>(v, 255) << shift;
-            };
-            dst[px] = 0xFF000000u | ch(16) | ch(8) | ch(0);
-        }
+            reinterpret_cast<const uint32_t*>(layer.pixels() + size_t(py - b.y0) * layer.stride());
+        std::copy(src + (b.left - b.x0), src + (b.right - b.x0), row);
+    });
+}
+
+void ElementPaint::drawImageThroughMask(const BitmapImage& mask, host::Point at,
+                                        const gfx::Bitmap& bitmap, const gfx::Matrix& place) {
+    const MaskBox b = maskBox(mask, at);
+    if (b.empty()) return;
+    // Bitmap pixels to window pixels, as the layer of drawThroughMask sees them.
+    gfx::Matrix toWindow;
+    toWindow.translate(float(b.x0), float(b.y0));
+    toWindow.scale(float(double(b.w) / mask.width), float(double(b.h) / mask.height));
+    toWindow.translate(float(-at.x), float(-at.y));
+    toWindow.multiply(place);
+    const gfx::TurnedImage turned(bitmap, toWindow);
+    if (!gfx::fastPaths().directTransform || !turned.usable()) {
+        drawThroughMask(mask, at, [&](gfx::Graphics& g) {
+            g.multiplyTransform(place);
+            g.drawImage(&bitmap, 0, 0);
+        });
+        return;
     }
+    composeThroughMask(
+        mask, b, [&](int py, uint32_t* row) { turned.row(b.left, py, b.right - b.left, row); });
 }
 
 }  // namespace simhost

@@ -36,15 +36,31 @@ class ElementPaint {
     // Draws the bitmap with `place` mapping its pixels to gauge units.
     void drawImage(const platform::gfx::Bitmap* bitmap, const platform::gfx::Matrix& place);
 
-    // Draws `content` (on a graphics in gauge units) seen through a mask
-    // placed at `at`: it shows where the mask is not black.
-    void drawThroughMask(const BitmapImage& mask, host::Point at,
-                         const std::function<void(platform::gfx::Graphics&)>& content);
+    // Draws the bitmap, with `place` mapping its pixels to gauge units, seen
+    // through a mask placed at `at`: it shows where the mask is not black.
+    void drawImageThroughMask(const BitmapImage& mask, host::Point at,
+                              const platform::gfx::Bitmap& bitmap,
+                              const platform::gfx::Matrix& place);
 
     // The gauge's transform: gauge units to window pixels.
     platform::gfx::Matrix gaugeTransform() const;
 
   private:
+    // The general path of drawImageThroughMask: `content` drawn by cairo on
+    // a graphics in gauge units, into a layer of the mask's size.
+    void drawThroughMask(const BitmapImage& mask, host::Point at,
+                         const std::function<void(platform::gfx::Graphics&)>& content);
+    // The mask's box in window pixels: where it lies whole (x0, y0, w, h)
+    // and the part of it on the gauge and the picture (left to bottom).
+    struct MaskBox {
+        int x0, y0, w, h, left, top, right, bottom;
+        bool empty() const { return left >= right || top >= bottom; }
+    };
+    MaskBox maskBox(const BitmapImage& mask, host::Point at) const;
+    // Composes src(px, py) over the picture where the mask shows.
+    void composeThroughMask(const BitmapImage& mask, const MaskBox& box,
+                            const std::function<void(int py, uint32_t* row)>& rowOf);
+
     WindowPicture& picture_;
     platform::gfx::Graphics& graphics_;
     GaugeInstance& gauge_;

@@ -25,10 +25,9 @@ void drawMovingImage(ElementPaint& paint, const ElementState& st) {
     if (!strip || !st.mask) return;
     const double dx = slide(st.values[0], m->minX, m->maxX, strip->width(), st.mask->width);
     const double dy = slide(st.values[1], m->minY, m->maxY, strip->height(), st.mask->height);
-    paint.drawThroughMask(*st.mask, m->header.position, [&](platform::gfx::Graphics& g) {
-        g.translateTransform(float(m->header.position.x - dx), float(m->header.position.y - dy));
-        g.drawImage(strip, 0, 0);
-    });
+    platform::gfx::Matrix place;
+    place.translate(float(m->header.position.x - dx), float(m->header.position.y - dy));
+    paint.drawImageThroughMask(*st.mask, m->header.position, *strip, place);
 }
 
 }  // namespace simhost

@@ -16,14 +16,12 @@ void drawSprite(ElementPaint& paint, const ElementState& st) {
     const double dx = st.values[0] * s->scaleX, dy = st.values[1] * s->scaleY;
     const double turn = st.values[2] * s->scaleAngle;
     if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(turn)) return;
-    paint.drawThroughMask(*st.mask, s->header.position, [&](platform::gfx::Graphics& g) {
-        g.translateTransform(float(s->texture.x), float(s->texture.y));
-        g.rotateTransform(float(-turn));
-        g.scaleTransform(float(s->textureScaleX), float(s->textureScaleY));
-        g.translateTransform(float(-dx - texture->width() / 2.0),
-                             float(-dy - texture->height() / 2.0));
-        g.drawImage(texture, 0, 0);
-    });
+    platform::gfx::Matrix place;
+    place.translate(float(s->texture.x), float(s->texture.y));
+    place.rotate(float(-turn));
+    place.scale(float(s->textureScaleX), float(s->textureScaleY));
+    place.translate(float(-dx - texture->width() / 2.0), float(-dy - texture->height() / 2.0));
+    paint.drawImageThroughMask(*st.mask, s->header.position, *texture, place);
 }
 
 }  // namespace simhost

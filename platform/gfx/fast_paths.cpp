@@ -8,17 +8,20 @@ namespace {
 // Read by every render thread's drawing calls: atomic.
 std::atomic<bool> directCopyOn{true};
 std::atomic<int> vectorBitsUpTo{512};
+std::atomic<bool> directTransformOn{true};
 }  // namespace
 
 void setFastPaths(const FastPaths& paths) {
     directCopyOn.store(paths.directCopy);
     vectorBitsUpTo.store(paths.vectorBits);
+    directTransformOn.store(paths.directTransform);
 }
 
 FastPaths fastPaths() {
     FastPaths p;
     p.directCopy = directCopyOn.load(std::memory_order_relaxed);
     p.vectorBits = vectorBitsUpTo.load(std::memory_order_relaxed);
+    p.directTransform = directTransformOn.load(std::memory_order_relaxed);
     return p;
 }
 

@@ -11,6 +11,9 @@ struct FastPaths {
     // The widest vector registers (256 or 512 bits) the direct copy may widen
     // 5-6-5 rows with, as far as the CPU has them; less: none.
     int vectorBits = 512;
+    // A 32-bit image turned, scaled or moved onto a 32-bit surface under no
+    // clip or a whole-pixel rectangle is filtered straight into its pixels.
+    bool directTransform = true;
 };
 
 void setFastPaths(const FastPaths& paths);

@@ -109,6 +109,20 @@ struct Graphics::Impl {
         return cachedClip;
     }
 
+    // The clip as whole device pixels, when it is none or a rectangle on
+    // the pixel grid; drawing without cairo needs nothing finer.
+    std::optional<detail::IntRect> pixelClip() const {
+        const NodePtr& clip = effectiveClip();
+        if (clip->type == RegionNode::Type::Infinite)
+            return detail::toIntRect({-1e9f, -1e9f, 2e9f, 2e9f});
+        if (clip->type != RegionNode::Type::Rect) return std::nullopt;
+        const RectF& c = clip->rect;
+        const detail::IntRect r = detail::toIntRect(c);
+        if (r.x0 != c.x || r.y0 != c.y || r.x1 != c.right() || r.y1 != c.bottom())
+            return std::nullopt;
+        return r;
+    }
+
     // Nothing of the device area is clipped away.
     bool unclipped(const RectF& area) const {
         const NodePtr& clip = effectiveClip();
@@ -700,6 +714,14 @@ Status Graphics::drawImage(const Bitmap* image, float x, float y) {
         std::fabs(e[4] + x) < 1e9f && std::fabs(e[5] + y) < 1e9f &&
         i.painter->copyDirect(*image->surface(), int(e[4] + x), int(e[5] + y)))
         return Status::Ok;
+    // 1:1 copies stay with cairo, whose composite of them is faster.
+    if (!onGrid && fastPaths().directTransform) {
+        if (const auto area = i.pixelClip()) {
+            Matrix place = dev;
+            place.translate(x, y);
+            if (i.painter->drawTurnedDirect(*image, place, *area)) return Status::Ok;
+        }
+    }
     const detail::SurfacePtr src = detail::sourceSurface(*image->surface());
     if (src == nullptr) return Status::OutOfMemory;
     i.raster(grow(deviceAabb(dev, rect), 1), [&](cairo_t* cr) {

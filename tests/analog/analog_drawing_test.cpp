@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analog/analog_layout.h"
+#include "platform/gfx/fast_paths.h"
 #include "simhost/compositor.h"
 #include "simhost/frame_loop.h"
 #include "simhost/simulator.h"
@@ -24,10 +25,15 @@ bool white(uint32_t p) {
 struct GaugeRun {
     Simulator sim;
     FrameLoop loop{sim};
-    GaugeRun(const std::string& gauge, const BitmapSpec& bg, const std::string& scenario)
-        : sim(parsePanel("[Window00]\nsize=" + std::to_string(bg.width) + "," +
-                             std::to_string(bg.height) + "\nbackground=10,20,30\ngauge00=analog!" +
-                             gauge + ", 0, 0\n",
+    // size: the gauge's box in the window, natural when 0.
+    GaugeRun(const std::string& gauge, const BitmapSpec& bg, const std::string& scenario,
+             int width = 0, int height = 0)
+        : sim(parsePanel("[Window00]\nsize=" + std::to_string(width ? width : bg.width) + "," +
+                             std::to_string(height ? height : bg.height) +
+                             "\nbackground=10,20,30\ngauge00=analog!" + gauge + ", 0, 0" +
+                             (width ? ", " + std::to_string(width) + ", " + std::to_string(height)
+                                    : std::string()) +
+                             "\n",
                          "p.ini"),
               parseScenario("duration 3\n" + scenario, "s.scn"),
               RunSettings{GAUGE_MODULE_DIR, 18.0}) {
@@ -37,6 +43,14 @@ struct GaugeRun {
     WindowPicture picture() {
         for (int64_t frame = 0; frame <= 36; ++frame) loop.step(frame);
         return composeWindow(sim.windows()[0], 0.0);
+    }
+    // The same frame composed again with or without the direct drawing of
+    // turned and masked bitmaps.
+    WindowPicture recomposed(bool direct) {
+        platform::gfx::setFastPaths({.directTransform = direct});
+        WindowPicture p = composeWindow(sim.windows()[0], 0.0);
+        platform::gfx::setFastPaths({});
+        return p;
     }
     const BitmapImage& bitmap(int id) {
         const BitmapImage* b = sim.bitmaps().get(sim.gauges()[0]->module().base, id);
@@ -188,6 +202,48 @@ TEST(AnalogDrawing, StandbyHorizonMovesBySpriteScalePerDegree) {
     }
     GaugeRun between("Standby ADI", kStandbyBackground, "0 set pitch 12.5\n");
     EXPECT_FALSE(white(at(between.picture(), cx + 9, cy)));
+}
+
+// Needles, the Mach ring, the attitude balls and the drums drawn straight
+// into the picture look as cairo draws them, at natural size and shrunk
+// into the cockpit's boxes (where the box filter takes over). Cairo's
+// fixed-point sample points may land a filter phase from ours: up to three
+// levels on a few hundred pixels; anything more is a wrong pixel.
+TEST(AnalogDrawing, DirectDrawingLooksAsCairoDraws) {
+    struct Case {
+        const char* gauge;
+        BitmapSpec background;
+        const char* scenario;
+        int width, height;
+    } cases[] = {
+        {"ADI", kAdiBackground, "0 set pitch 17\n0 set bank -33\n", 0, 0},
+        {"ADI", kAdiBackground, "0 set pitch -64\n0 set bank 71\n", 201, 190},
+        {"Color ADI", kColorAdiBackground, "0 set pitch 8\n0 set bank 24\n", 0, 0},
+        {"Standby ADI", kStandbyBackground, "0 set pitch -11\n0 set bank 137\n", 0, 0},
+        {"Standby ADI", kStandbyBackground, "0 set pitch 23\n0 set bank -12\n", 131, 129},
+        {"ASI", kAsiBackground, "0 set indicated_airspeed 333\n0 raw 64 20000\n", 0, 0},
+        {"ASI", kAsiBackground, "0 set indicated_airspeed 555\n0 raw 64 30000\n", 180, 188},
+        {"Altimeter", kAltimeterBackground, "0 set indicated_altitude 12950\n", 180, 188},
+        {"RPM1", kRpmBackground, "0 set engine1_n1 87\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gauge) + " " + std::to_string(c.width));
+        GaugeRun run(c.gauge, c.background, c.scenario, c.width, c.height);
+        run.picture();
+        const WindowPicture direct = run.recomposed(true), general = run.recomposed(false);
+        ASSERT_EQ(direct.pixels.size(), general.pixels.size());
+        int worst = 0, off = 0;
+        for (size_t i = 0; i < direct.pixels.size(); ++i) {
+            int d = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                d = std::max(d, std::abs(int(direct.pixels[i] >> shift & 255) -
+                                         int(general.pixels[i] >> shift & 255)));
+            worst = std::max(worst, d);
+            off += d > 0;
+        }
+        EXPECT_LE(worst, 3);
+        EXPECT_LT(off, 1000);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "platform/gfx/detail/raster_painter.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gfx/detail/brush_source.h"
 #include "platform/gfx/detail/direct_copy.h"
+#include "platform/gfx/pixel_over.h"
+#include "platform/gfx/turned_image.h"
 
 namespace platform::gfx::detail {
 
@@ -48,6 +51,30 @@ bool RasterPainter::copyDirect(const host::Surface& image, int x, int y) {
     // A shadow is filled from the pixels before each call anyway.
     if (!target_.shadowed())
         cairo_surface_mark_dirty_rectangle(cs, x, y, image.width, image.height);
+    return true;
+}
+
+bool RasterPainter::drawTurnedDirect(const Bitmap& image, const Matrix& toDevice,
+                                     const IntRect& area) {
+    cairo_t* cr = target_.context();
+    if (cr == nullptr || target_.shadowed()) return false;
+    host::Surface& px = target_.pixels();
+    if (px.format != host::PixelFormat::Argb32) return false;
+    const TurnedImage turned(image, toDevice);
+    if (!turned.usable()) return false;
+    const IntRect r = area.intersect(target_.bounds())
+                          .intersect({turned.x0(), turned.y0(), turned.x1(), turned.y1()});
+    if (r.empty()) return true;
+    cairo_surface_t* cs = cairo_get_target(cr);
+    cairo_surface_flush(cs);
+    std::vector<uint32_t> row(size_t(r.x1 - r.x0));
+    for (int y = r.y0; y < r.y1; ++y) {
+        turned.row(r.x0, y, r.x1 - r.x0, row.data());
+        auto* dst = reinterpret_cast<uint32_t*>(px.pixels + size_t(y) * px.stride) + r.x0;
+        for (size_t k = 0; k < row.size(); ++k)
+            if (row[k] != 0) dst[k] = overPixel(dst[k], row[k]);
+    }
+    cairo_surface_mark_dirty_rectangle(cs, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
     return true;
 }
 

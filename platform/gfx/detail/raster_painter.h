@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "host/surface.h"
+#include "platform/gfx/bitmap.h"
 #include "platform/gfx/detail/cairo_ptr.h"
 #include "platform/gfx/detail/device_clip.h"
 #include "platform/gfx/detail/raster_target.h"
 #include "platform/gfx/detail/region_node.h"
+#include "platform/gfx/matrix.h"
 #include "platform/gfx/types.h"
 
 namespace platform::gfx::detail {
@@ -33,6 +35,10 @@ class RasterPainter {
     // unclipped. False when the formats or the place do not allow it: the
     // caller draws it through cairo then.
     bool copyDirect(const host::Surface& image, int x, int y);
+    // A 32-bit image under toDevice composed over the pixels without cairo,
+    // within area (whole pixels, already cut to the clip). False when the
+    // target or the image does not allow it: the caller draws through cairo.
+    bool drawTurnedDirect(const Bitmap& image, const Matrix& toDevice, const IntRect& area);
     // Every pixel, ignoring the clip. False when the surface is unusable.
     bool clear(Argb color);
     void flush();

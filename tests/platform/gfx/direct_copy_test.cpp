@@ -88,9 +88,9 @@ TEST(DirectCopyTest, CopiesTheSamePixelsAsTheGeneralPath) {
     // The direct copy with plain rows and with each vector width (those the
     // CPU lacks fall back to narrower ones).
     for (const Copy& c : cases) {
-        const std::vector<uint8_t> general = draw(c, FastPaths{false});
+        const std::vector<uint8_t> general = draw(c, FastPaths{.directCopy = false});
         for (int bits : {0, 256, 512}) {
-            const std::vector<uint8_t> direct = draw(c, FastPaths{true, bits});
+            const std::vector<uint8_t> direct = draw(c, FastPaths{.directCopy = true, .vectorBits = bits});
             ASSERT_EQ(direct.size(), general.size());
             size_t i = 0;
             while (i < direct.size() && direct[i] == general[i]) ++i;

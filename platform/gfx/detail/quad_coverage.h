@@ -1,0 +1,21 @@
+#pragma once
+// How much of a device pixel a convex quadrilateral covers, measured as
+// cairo's anti-aliasing scan converter measures it: exact across each of
+// 15 sample rows per pixel, averaged. For the pixels along the edges of a
+// transformed image; pixels well inside or outside need no measure.
+#include "platform/gfx/types.h"
+
+namespace platform::gfx::detail {
+
+class QuadCoverage {
+  public:
+    // The corners in order round the quad (either direction).
+    explicit QuadCoverage(const PointF (&corners)[4]);
+    // 0 (outside) to 255 (wholly inside) for the pixel (x, y).
+    int at(int x, int y) const;
+
+  private:
+    double px_[4], py_[4];
+};
+
+}  // namespace platform::gfx::detail
