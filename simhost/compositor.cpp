@@ -32,6 +32,11 @@ void drawElement(ElementPaint& paint, const ElementState& st) {
 
 WindowPicture composeWindow(const PanelWindow& window, double lighting) {
     WindowPicture pic;
+    composeWindow(window, lighting, pic);
+    return pic;
+}
+
+void composeWindow(const PanelWindow& window, double lighting, WindowPicture& pic) {
     pic.width = window.layout.width;
     pic.height = window.layout.height;
     if (window.backdrop) {
@@ -43,7 +48,7 @@ WindowPicture composeWindow(const PanelWindow& window, double lighting) {
     host::Surface target{reinterpret_cast<uint8_t*>(pic.pixels.data()), pic.width, pic.height,
                          pic.width * 4, host::PixelFormat::Argb32};
     std::unique_ptr<gfx::Graphics> graphics;
-    if (gfx::Graphics::createUnrecorded(&target, &graphics) != gfx::Status::Ok) return pic;
+    if (gfx::Graphics::createUnrecorded(&target, &graphics) != gfx::Status::Ok) return;
     graphics->setSmoothingMode(gfx::SmoothingMode::AntiAlias);
     for (GaugeInstance* g : window.gauges) {
         graphics->resetTransform();
@@ -61,7 +66,6 @@ WindowPicture composeWindow(const PanelWindow& window, double lighting) {
             drawElement(paint, st);
         }
     }
-    return pic;
 }
 
 }  // namespace simhost

@@ -8,7 +8,9 @@
 
 namespace simhost {
 
-// lighting: the host's panel lighting (0 day, 2 dusk, 4 night).
+// lighting: the host's panel lighting (0 day, 2 dusk, 4 night). `into`
+// keeps its memory from frame to frame.
+void composeWindow(const PanelWindow& window, double lighting, WindowPicture& into);
 WindowPicture composeWindow(const PanelWindow& window, double lighting = 0.0);
 
 }  // namespace simhost

@@ -135,12 +135,11 @@ class LiveView {
     }
 
     void drawWindow(LiveWindow& view, const std::vector<PlacedWindow>& placed) {
-        std::vector<WindowPicture> pictures;
-        pictures.reserve(placed.size());
         std::vector<const WindowPicture*> refs;
         for (const PlacedWindow& p : placed) {
-            pictures.push_back(composeWindow(sim_.windows()[p.window], sim_.panelLighting()));
-            refs.push_back(&pictures.back());
+            WindowPicture& pic = pictures_[p.window];
+            composeWindow(sim_.windows()[p.window], sim_.panelLighting(), pic);
+            refs.push_back(&pic);
         }
         view.draw(placed, refs);
     }
@@ -316,6 +315,8 @@ class LiveView {
     LiveWindow cockpit_;
     std::vector<PlacedWindow> cockpitPlaced_;
     std::map<size_t, std::unique_ptr<LiveWindow>> popupViews_;
+    // Each panel window's picture, composed afresh every frame into the same memory.
+    std::map<size_t, WindowPicture> pictures_;
     bool quit_ = false;
     // What keys set since the last frame, which has not reached the simulator yet.
     std::map<std::string, double> pendingShared_;

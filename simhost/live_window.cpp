@@ -11,6 +11,14 @@ LiveWindow::LiveWindow(const std::string& title, int width, int height)
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                    width, height, SDL_WINDOW_SHOWN));
     if (!window_) throw HostError("simhost view: cannot open a window: " + detail::sdlError());
+    // The pictures are composed by the processor and mostly shown 1:1: SDL's
+    // software renderer hands them to the window with one copy, where a GL
+    // renderer without a graphics card (Xvfb, remote desktops) draws them
+    // again through its own rasteriser at several times the cost. The
+    // user's SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Else SDL would present the software renderer's frame through GL again.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) {
         throw HostError("simhost view: cannot draw in a window: " + detail::sdlError());
