@@ -189,7 +189,7 @@ TEST_F(SimhostCommand, BadInputIsOneLineAndWritesNothing) {
          (dir_ / "back.scn").string() + ":2: time goes backwards (1 after 2 for mach)"},
         {"--panel " + panel.string() + " --scenario " + (dir_ / "none.scn").string(),
          (dir_ / "none.scn").string() + ": cannot read the scenario file"},
-        {"--panel " + panel.string() + " --at 199", "simhost: --at: time 199 is after the end"},
+        {"--panel " + panel.string() + " --at 999", "simhost: --at: time 999 is after the end"},
         {"--bogus", "simhost: unknown option \"--bogus\""},
         {"--panel " + panel.string() + " --scenario " + folder("sdir").string(),
          folder("sdir").string() + ": cannot read the scenario file: it is a folder"},

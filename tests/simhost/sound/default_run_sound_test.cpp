@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kFrame = 1.0 / 18;
-constexpr double kRunEnd = 148.0;
-constexpr double kTouchdown = 144.0;
+constexpr double kRunEnd = 202.0;
+constexpr double kTouchdown = 193.6;
 constexpr double kLongestVoice = 1.555;  // seconds, orvane's 4100
 
 struct Logged {
@@ -150,18 +150,19 @@ TEST(DefaultRunSound, VoiceWarningsSoundAtTheScenariosMoments) {
         for (size_t i = 0; i < want.size(); ++i)
             EXPECT_NEAR(got[i], want[i], kFrame / 2) << resource << " play " << i;
     };
-    // Gear all down at 26 s and again at 124 s; all up at 99 s.
-    expectAt(4100, {26.0, 124.0});
-    expectAt(4099, {99.0});
-    // Stall from 101 s to 106 s: at once, then each first frame more than 2 s on.
-    expectAt(4102, {101.0, 101.0 + 37 * kFrame, 101.0 + 74 * kFrame});
-    // The low value from 109 s to 124 s, every 10 s: clear of the landing tones.
-    expectAt(4101, {109.0, 109.0 + 181 * kFrame});
-    // Sink rate in the hard descent with the gear not yet down, and only there.
+    // Gear all up at 35 s after the take-off; all down at 92 s (down at the
+    // start, which is not announced).
+    expectAt(4099, {35.0});
+    expectAt(4100, {92.0});
+    // Stall from 29 s to 34.2 s: at once, then each first frame more than 2 s on.
+    expectAt(4102, {29.0, 29.0 + 37 * kFrame, 29.0 + 74 * kFrame});
+    // The low value from 140 s to 155 s, every 10 s: clear of the landing tones.
+    expectAt(4101, {140.0, 140.0 + 181 * kFrame});
+    // Sink rate at the bottom of the hard descent with the gear up, and only there.
     ASSERT_FALSE(plays[4097].empty());
     for (double t : plays[4097]) {
-        EXPECT_GT(t, 114.0);
-        EXPECT_LT(t, 121.0);
+        EXPECT_GT(t, 70.0);
+        EXPECT_LT(t, 78.0);
     }
     // Never below 50 ft with the gear up; 4098 is never said.
     EXPECT_TRUE(plays[4096].empty());

@@ -63,7 +63,7 @@ TEST(NdDefaultRun, ShowsRouteWaypointFieldsAndTrafficClasses) {
                                 " --panel " + (dir / "p.ini").string() + " --config " +
                                 (dir / "F16.ini").string() + " --record-draw " +
                                 (dir / "draw.jsonl").string() + " --out " + (dir / "out").string() +
-                                " --at 3,50 --no-progress 2>" + (dir / "stderr").string();
+                                " --at 20,60 --no-progress 2>" + (dir / "stderr").string();
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0)
         << test_support::readFile((dir / "stderr").string());
@@ -75,7 +75,7 @@ TEST(NdDefaultRun, ShowsRouteWaypointFieldsAndTrafficClasses) {
         const char* next;
         const char* other;
     };
-    for (const Case& c : {Case{54, "DEBYE", "RW10R"}, Case{900, "RW10R", "BOI"}}) {
+    for (const Case& c : {Case{360, "ZELDA", "DEP10"}, Case{1080, "TILLY", "DEBYE"}}) {
         const std::vector<Text> texts = ndTexts(records, c.frame);
         EXPECT_NE(colourOf(texts, c.next), "absent") << c.frame;
         EXPECT_NE(colourOf(texts, c.other), "absent") << c.frame;
@@ -84,10 +84,10 @@ TEST(NdDefaultRun, ShowsRouteWaypointFieldsAndTrafficClasses) {
         EXPECT_EQ(colourOf(texts, "--:--"), "absent") << c.frame;
     }
 
-    // 50 s, ROSE at 10 nm: all four aircraft, three classes, both arrows.
+    // 60 s, ROSE at 10 nm: all four aircraft, three classes, both arrows.
     std::set<std::string> tagColours, arrows;
     int tags = 0;
-    for (const Text& t : ndTexts(records, 900)) {
+    for (const Text& t : ndTexts(records, 1080)) {
         if (t.family == "DejaVu Serif") {
             ++tags;
             tagColours.insert(t.colour);
