@@ -32,19 +32,21 @@
 
 namespace {
 
-// What each pass adds to the default scenario (which ends at 90 s). Window
-// 10210 is the PFD's popup, 10300 the debug gauge's.
+// What each pass adds after the default flight (its events end at 202 s, and
+// a scenario's events run in time order), with a longer duration to hold
+// them. Window 10210 is the PFD's popup, 10300 the debug gauge's.
 const char* kPassEvents =
-    "10 open 10210\n"
-    "20 close 10210\n"
-    "25 open 10300\n"
-    "30 view 2\n"
-    "40 view 1\n"
-    "45 close 10300\n"
-    "50 set battery_on 0\n"
-    "55 set battery_on 1\n"
-    "60 toggle 10210\n"
-    "70 toggle 10210\n";
+    "duration 280\n"
+    "210 open 10210\n"
+    "220 close 10210\n"
+    "225 open 10300\n"
+    "230 view 2\n"
+    "240 view 1\n"
+    "245 close 10300\n"
+    "250 set battery_on 0\n"
+    "255 set battery_on 1\n"
+    "260 toggle 10210\n"
+    "270 toggle 10210\n";
 
 // Simulated seconds of each pass at which the configuration is reloaded.
 const double kReloadTimes[] = {35.0, 75.0};
@@ -168,7 +170,7 @@ int main(int argc, char** argv) {
     const double limit = hours * 3600.0;
     // Every simulated second has 18 frames, every pass one more (frame 0).
     t.frameMs.assign(static_cast<size_t>(limit * 19.0) + 64, 0.0);
-    t.heapAtPassEndKb.assign(static_cast<size_t>(limit / 90.0) + 2, 0);
+    t.heapAtPassEndKb.assign(static_cast<size_t>(limit / 280.0) + 2, 0);
     try {
         while (t.simulated < limit) flyPass(scenario, binDir + "/modules", limit, t);
     } catch (const simhost::HostError& e) {
