@@ -90,7 +90,8 @@ TEST(DirectCopyTest, CopiesTheSamePixelsAsTheGeneralPath) {
     for (const Copy& c : cases) {
         const std::vector<uint8_t> general = draw(c, FastPaths{.directCopy = false});
         for (int bits : {0, 256, 512}) {
-            const std::vector<uint8_t> direct = draw(c, FastPaths{.directCopy = true, .vectorBits = bits});
+            const std::vector<uint8_t> direct =
+                draw(c, FastPaths{.directCopy = true, .vectorBits = bits});
             ASSERT_EQ(direct.size(), general.size());
             size_t i = 0;
             while (i < direct.size() && direct[i] == general[i]) ++i;
