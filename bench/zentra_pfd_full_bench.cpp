@@ -18,6 +18,7 @@
 #include "bench/nd_traffic_host.h"
 #include "bench/pixel_canvas.h"
 #include "platform/gfx/draw_record.h"
+#include "tests/support/approach_scene.h"
 #include "tests/support/recording_graphics.h"
 #include "zentra/eicas/eicas_display.h"
 #include "zentra/nd/nd_display.h"
@@ -31,49 +32,7 @@ using namespace zentra;
 using display_bench::measureRender;
 using display_bench::PixelCanvas;
 
-SimSnapshot approach() {
-    SimSnapshot s;
-    s.batteryMaster = 1;  // powered: the colours at full brightness
-    s.simTime = 40;
-    s.indicatedAirspeed = 148;
-    s.trueAirspeed = 156;
-    s.groundSpeed = 149;
-    s.mach = 0.23;
-    s.verticalSpeed = -1000;
-    s.indicatedAltitude = 3871;
-    s.indicatedAltitudeInt = 3871;
-    s.heightAboveLastGround = 1000;
-    s.heightAboveLastGroundInt = 1000;
-    s.baroSettingInHg = 29.92;
-    s.baroSettingMb = 1013.25;
-    s.pitchAngle = 1.5;
-    s.bankAngle = -3;
-    s.heading = 100;
-    s.navCourse[0] = 100;
-    s.navFlag[0] = s.navFlag[1] = 1;
-    s.navDmeDistance[0] = 3.2;
-    s.navDmeDistance[1] = 8.1;
-    s.vor2Bearing = 48;
-    s.adfSignal = 1;
-    s.adfRelativeBearing = 14;
-    s.hsiCdiNeedle = s.hsiCdiNeedleB = -0.05;
-    s.hsiGsiNeedle = 0.1;
-    s.hsiCdiValid = s.hsiGsiValid = 1;
-    s.hsiToFromFlag = 1;
-    s.autopilotOn = 1;
-    s.apApproachHold = 1;
-    s.apNavHold = 1;
-    s.apGlideslopeHold = 1;
-    s.apSpeedHold = 1;
-    s.apSpeed = 150;
-    s.apHeading = 100;
-    s.apAltitude = 6000;
-    s.flightDirectorOn = 1;
-    s.decisionHeight = 200;
-    s.middleMarker = false;
-    s.outerMarker = true;
-    return s;
-}
+SimSnapshot approach() { return test_support::approachScene(); }
 
 const std::string& configPath() {
     static const std::string path = std::string(TEST_SOURCE_DIR) + "/assets/config/F16.ini";
@@ -211,20 +170,7 @@ const std::string& eicasPath() {
 
 SimSnapshot engineRunning() {
     SimSnapshot s = approach();
-    s.engineCount = 1;
-    EngineSample& e = s.engines[0];
-    e.n1 = 61.5;
-    e.n2 = 82.8;
-    e.egt = 540;
-    e.ff = 3340;
-    e.oilPress = 60;
-    e.oilTemp = 90;
-    e.hydPress = 2910;
-    e.engineRunning = true;
-    s.leftFuel = s.rightFuel = 2200;
-    s.totalFuel = 4400;
-    s.flapAngle = 20;
-    s.gearAllDown = true;
+    test_support::runEngineOnApproach(s);
     return s;
 }
 
