@@ -6,9 +6,13 @@
 // 1024 square (every instrument type of the default section, ten alerts
 // listed), for the ratios to the PFD. Each display also at 256, 512 and
 // 2048 square, for the cost against surface size. And the complete ND at 1024 square:
-// a 50-waypoint plan, 30 traffic aircraft, needles, wind and fields.
+// a 50-waypoint plan, 30 traffic aircraft, needles, wind and fields. And the
+// PFD at 1024 with the raster shortcuts off and on in turn, for their gain
+// measured in one run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,7 @@
 #include "bench/nd_traffic_host.h"
 #include "bench/pixel_canvas.h"
 #include "platform/gfx/draw_record.h"
+#include "platform/gfx/fast_paths.h"
 #include "tests/support/approach_scene.h"
 #include "tests/support/recording_graphics.h"
 #include "zentra/eicas/eicas_display.h"
@@ -88,6 +93,51 @@ BENCHMARK(paintOnPixels)
     ->Args({560, 0})
     ->Args({560, 1})
     ->Unit(benchmark::kMillisecond);
+
+double threadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// Each iteration paints the PFD with every raster shortcut off, then on;
+// the iteration's time is the paint with them on. x_before divides the
+// best paint with them by the best without, so other processes' time drops
+// out of the ratio; x_before_mean divides the means.
+void pfdPaintShortcuts(benchmark::State& state) {
+    PixelCanvas target(1024);
+    if (!target.ready(state)) return;
+    PfdDisplay pfd(nullptr);
+    pfd.loadSettings(configPath().c_str());
+    const SimSnapshot snapshot = approach();
+    SnapshotBinding binding(snapshot);
+    pfd.setCanvas(&target.canvas, target.size, target.size);
+    pfd.updatePowerState();
+    pfd.paint();
+    pfd.waitForRender();
+    const platform::gfx::FastPaths off{
+        .directCopy = false, .directTransform = false, .clipShapes = false};
+    double bestOff = 1e300, bestOn = 1e300, sumOff = 0, sumOn = 0;
+    for (auto _ : state) {
+        platform::gfx::setFastPaths(off);
+        double t = threadCpuUs();
+        pfd.renderInstrument();
+        const double usOff = threadCpuUs() - t;
+        platform::gfx::setFastPaths({});
+        t = threadCpuUs();
+        pfd.renderInstrument();
+        const double usOn = threadCpuUs() - t;
+        bestOff = std::min(bestOff, usOff), bestOn = std::min(bestOn, usOn);
+        sumOff += usOff, sumOn += usOn;
+        state.SetIterationTime(usOn / 1e6);
+    }
+    pfd.setCanvas(nullptr, 0, 0);
+    state.counters["off_best_ms"] = bestOff / 1e3;
+    state.counters["on_best_ms"] = bestOn / 1e3;
+    state.counters["x_before"] = bestOn / bestOff;
+    state.counters["x_before_mean"] = sumOn / sumOff;
+}
+BENCHMARK(pfdPaintShortcuts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void renderRecorded(benchmark::State& state) {
     test_support::RecordingGraphics recording(1024, 1024);

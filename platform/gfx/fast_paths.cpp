@@ -9,12 +9,14 @@ namespace {
 std::atomic<bool> directCopyOn{true};
 std::atomic<int> vectorBitsUpTo{512};
 std::atomic<bool> directTransformOn{true};
+std::atomic<bool> clipShapesOn{true};
 }  // namespace
 
 void setFastPaths(const FastPaths& paths) {
     directCopyOn.store(paths.directCopy);
     vectorBitsUpTo.store(paths.vectorBits);
     directTransformOn.store(paths.directTransform);
+    clipShapesOn.store(paths.clipShapes);
 }
 
 FastPaths fastPaths() {
@@ -22,6 +24,7 @@ FastPaths fastPaths() {
     p.directCopy = directCopyOn.load(std::memory_order_relaxed);
     p.vectorBits = vectorBitsUpTo.load(std::memory_order_relaxed);
     p.directTransform = directTransformOn.load(std::memory_order_relaxed);
+    p.clipShapes = clipShapesOn.load(std::memory_order_relaxed);
     return p;
 }
 

@@ -14,6 +14,9 @@ struct FastPaths {
     // A 32-bit image turned, scaled or moved onto a 32-bit surface under no
     // clip or a whole-pixel rectangle is filtered straight into its pixels.
     bool directTransform = true;
+    // An anti-aliased stroke or fill in one colour under a clip with slanted
+    // or curved edges is cut by that clip rendered once, not once per call.
+    bool clipShapes = true;
 };
 
 void setFastPaths(const FastPaths& paths);

@@ -9,6 +9,7 @@
 
 #include "platform/gfx/detail/brush_source.h"
 #include "platform/gfx/detail/cairo_path.h"
+#include "platform/gfx/detail/clipped_shapes.h"
 #include "platform/gfx/detail/gfx_init.h"
 #include "platform/gfx/detail/pen_stroke.h"
 #include "platform/gfx/detail/raster_painter.h"
@@ -210,7 +211,7 @@ struct Graphics::Impl {
             cairo_set_fill_rule(cr, path.fillMode() == FillMode::Alternate
                                         ? CAIRO_FILL_RULE_EVEN_ODD
                                         : CAIRO_FILL_RULE_WINDING);
-            cairo_fill(cr);
+            detail::ClippedShapes::fillPath(cr);
         });
         return Status::Ok;
     }

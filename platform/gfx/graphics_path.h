@@ -20,6 +20,7 @@ struct PathFigure {
     std::vector<PointF> points;
     std::vector<PathPointType> types;
     bool closed = false;
+    friend bool operator==(const PathFigure&, const PathFigure&) = default;
 };
 
 class GraphicsPath {

@@ -13,6 +13,7 @@ struct CairoRelease {
     void operator()(cairo_font_face_t* p) const { cairo_font_face_destroy(p); }
     void operator()(cairo_scaled_font_t* p) const { cairo_scaled_font_destroy(p); }
     void operator()(cairo_font_options_t* p) const { cairo_font_options_destroy(p); }
+    void operator()(cairo_path_t* p) const { cairo_path_destroy(p); }
 };
 
 using ContextPtr = std::unique_ptr<cairo_t, CairoRelease>;
@@ -21,5 +22,6 @@ using PatternPtr = std::unique_ptr<cairo_pattern_t, CairoRelease>;
 using FontFacePtr = std::unique_ptr<cairo_font_face_t, CairoRelease>;
 using ScaledFontPtr = std::unique_ptr<cairo_scaled_font_t, CairoRelease>;
 using FontOptionsPtr = std::unique_ptr<cairo_font_options_t, CairoRelease>;
+using CairoPathPtr = std::unique_ptr<cairo_path_t, CairoRelease>;
 
 }  // namespace platform::gfx::detail

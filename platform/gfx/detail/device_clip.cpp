@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gfx/detail/cairo_path.h"
+#include "platform/gfx/fast_paths.h"
 
 namespace platform::gfx::detail {
 namespace {
@@ -82,6 +83,7 @@ DeviceClip::Mode DeviceClip::apply(cairo_t* cr, const RasterTarget& target, cons
     applied_ = clip;
     generation_ = target.generation();
     mask_.reset();
+    shapes_ = nullptr;
     cairo_reset_clip(cr);
     rect_ = target.bounds();
     if (clip->type == RegionNode::Type::Empty) return mode_ = Mode::Empty;
@@ -90,13 +92,8 @@ DeviceClip::Mode DeviceClip::apply(cairo_t* cr, const RasterTarget& target, cons
     if (rect_.empty()) return mode_ = Mode::Empty;
     std::vector<const RegionNode*> leaves;
     if (intersectionLeaves(clip, &leaves)) {
-        cairo_identity_matrix(cr);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        for (const RegionNode* leaf : leaves) {
-            cairo_new_path(cr);
-            addRegionPath(cr, *leaf);
-            cairo_clip(cr);
-        }
+        clipToLeaves(cr, leaves);
+        if (fastPaths().clipShapes) shapes_ = shapesCache_.get(cr, generation_, leaves);
         return mode_ = Mode::Direct;
     }
     mask_ = renderMask(clip, target.width(), target.height());

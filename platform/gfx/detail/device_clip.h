@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/gfx/detail/cairo_ptr.h"
+#include "platform/gfx/detail/clipped_shapes.h"
 #include "platform/gfx/detail/int_rect.h"
 #include "platform/gfx/detail/raster_target.h"
 #include "platform/gfx/detail/region_node.h"
@@ -25,12 +26,17 @@ class DeviceClip {
     const IntRect& rect() const { return rect_; }
     // The mask of Mode::Mask (after apply).
     cairo_surface_t* mask() const { return mask_.get(); }
+    // Strokes and fills under a path clip of Mode::Direct, when they can
+    // be drawn through it more cheaply than cairo does (after apply).
+    ClippedShapes* shapes() const { return shapes_; }
 
   private:
     NodePtr applied_;
     unsigned generation_ = 0;
     Mode mode_ = Mode::None;
     SurfacePtr mask_;
+    ClippedShapes* shapes_ = nullptr;
+    ClippedShapesCache shapesCache_;
     IntRect rect_;
 };
 

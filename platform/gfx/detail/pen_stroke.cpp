@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/gfx/detail/cairo_path.h"
+#include "platform/gfx/detail/clipped_shapes.h"
 
 namespace platform::gfx::detail {
 namespace {
@@ -82,7 +83,7 @@ void strokeFigures(cairo_t* cr, const Pen& pen, std::vector<PathFigure> figures,
         if (pen.startCap() == LineCap::ArrowAnchor) anchor(fig, false, width, &heads);
     }
     addFigures(cr, figures);
-    cairo_stroke(cr);
+    ClippedShapes::strokePath(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     for (const Head& h : heads) {
         cairo_move_to(cr, h[0].x, h[0].y);
@@ -91,7 +92,7 @@ void strokeFigures(cairo_t* cr, const Pen& pen, std::vector<PathFigure> figures,
         cairo_close_path(cr);
     }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    if (!heads.empty()) cairo_fill(cr);
+    if (!heads.empty()) ClippedShapes::fillPath(cr);
 }
 
 }  // namespace platform::gfx::detail

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/detail/brush_source.h"
 #include "platform/gfx/detail/direct_copy.h"
+#include "platform/gfx/fast_paths.h"
 #include "platform/gfx/pixel_over.h"
 #include "platform/gfx/turned_image.h"
 
@@ -21,9 +22,13 @@ void RasterPainter::paint(const RectF& deviceBounds, const NodePtr& clip,
     if (area.empty()) return;
     target_.syncIn(area);
     if (mode == DeviceClip::Mode::Mask) cairo_push_group(cr);
+    ClippedShapes* shapes =
+        mode == DeviceClip::Mode::Direct && fastPaths().clipShapes ? clip_.shapes() : nullptr;
+    if (shapes != nullptr) shapes->lend(cr, area);
     cairo_new_path(cr);
     cairo_identity_matrix(cr);
     draw(cr);
+    if (shapes != nullptr) ClippedShapes::endLoan(cr);
     cairo_new_path(cr);
     cairo_identity_matrix(cr);
     if (mode == DeviceClip::Mode::Mask) {

@@ -1,0 +1,80 @@
+#pragma once
+// Anti-aliased strokes and fills under a clip that cairo keeps as a path
+// (a region with slanted or curved edges). Cairo draws such a call through a
+// mask: the shape's coverage, cut by the clip rendered again for that call
+// alone (and the clip's outline turned into a polygon first, to no use).
+// Here the clip is rendered once, and each call builds the same mask from
+// it and composites it the same way: the same pixels at a fraction of the
+// cost. Calls this cannot take (aliased, other operators, pattern sources)
+// go to cairo as before.
+#include <cairo.h>
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "platform/gfx/detail/cairo_ptr.h"
+#include "platform/gfx/detail/int_rect.h"
+#include "platform/gfx/detail/region_node.h"
+
+namespace platform::gfx::detail {
+
+class ClippedShapes {
+  public:
+    // For the clip now set on cr (identity matrix), made of the given
+    // intersected leaves; null when cairo keeps that clip as whole-pixel
+    // boxes, or on failure: cairo's own way is then as fast.
+    static std::unique_ptr<ClippedShapes> forClip(cairo_t* cr,
+                                                  const std::vector<const RegionNode*>& leaves);
+
+    // Lends this to cr for one call that touches at most area; strokePath
+    // and fillPath on cr use it until the loan ends.
+    void lend(cairo_t* cr, const IntRect& area);
+    static void endLoan(cairo_t* cr);
+
+    // Stroke or fill cr's current path and clear it, as cairo_stroke and
+    // cairo_fill do.
+    static void strokePath(cairo_t* cr);
+    static void fillPath(cairo_t* cr);
+
+  private:
+    ClippedShapes() = default;
+    bool draw(cairo_t* cr, bool stroke);
+
+    IntRect extents_;   // cairo's extents of the clip, in device pixels
+    SurfacePtr clip_;   // A8 over extents_: 255 where the clip lets through
+    SurfacePtr shape_;  // A8 over extents_: one call's coverage
+    ContextPtr shapeCr_;
+    ContextPtr maskCr_;  // on the target, unclipped: composites the masks
+    IntRect window_;
+    struct Run {
+        int x0 = 0, x1 = 0;
+    };
+    std::vector<Run> inside_;  // per row of extents_: the longest run let through
+};
+
+// The ClippedShapes of the last few clips, kept while clips of the same
+// leaves come again on the same context: a display sets the same few
+// regions in turn each frame.
+class ClippedShapesCache {
+  public:
+    // For the clip of these leaves just set on cr (see forClip); null
+    // when cairo's own way is as fast.
+    ClippedShapes* get(cairo_t* cr, unsigned generation,
+                       const std::vector<const RegionNode*>& leaves);
+
+  private:
+    static constexpr size_t kEntries = 8;
+    struct Entry {
+        unsigned generation = 0;
+        std::vector<RegionNode> leaves;
+        std::unique_ptr<ClippedShapes> shapes;
+    };
+    std::list<Entry> entries_;  // most recent first
+};
+
+// Sets cairo's clip on cr to the intersection of the leaves (whole-pixel
+// regions: a pixel is in when its centre is).
+void clipToLeaves(cairo_t* cr, const std::vector<const RegionNode*>& leaves);
+
+}  // namespace platform::gfx::detail
