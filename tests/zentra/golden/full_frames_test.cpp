@@ -3,45 +3,26 @@
 // The configuration is a frozen copy of the default one, so edits to the
 // shipped layout do not move the golden record. ZENTRA_GOLDEN_UPDATE=1
 // rewrites the record (only after a change meant to alter the drawing).
-// The same frames drawn on pixels must come out byte for byte the same with
-// the raster backend's shortcuts on and off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cwchar>
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "platform/gfx/bitmap.h"
 #include "platform/gfx/draw_record.h"
-#include "platform/gfx/fast_paths.h"
-#include "platform/gfx/graphics.h"
-#include "tests/support/approach_scene.h"
 #include "tests/support/file_bytes.h"
 #include "tests/zentra/draw/recording_canvas.h"
-#include "zentra/draw/canvas.h"
+#include "tests/zentra/golden/golden_scene.h"
 #include "zentra/eicas/eicas_display.h"
 #include "zentra/nd/nd_display.h"
 #include "zentra/pfd/pfd_display.h"
-#include "zentra/simdata/sim_snapshot.h"
 
 namespace zentra {
 namespace {
 
 constexpr int kSize = 1024;
-
-std::string goldenDir() { return std::string(TEST_SOURCE_DIR) + "/tests/zentra/golden/"; }
-
-// An ILS approach with the autopilot, both navaids, one engine running.
-SimSnapshot approach() {
-    SimSnapshot s = test_support::approachScene();
-    s.trueHeading = 102;
-    s.aircraftPosition = {47.0, 8.0, 3871};
-    test_support::runEngineOnApproach(s);
-    return s;
-}
 
 std::string asText(std::vector<gfx::DrawRecord> records) {
     std::string out;
@@ -79,15 +60,6 @@ struct Frames {
     std::string pfd, nd, eicas;
 };
 
-// The display keeps the records it is shown: they must outlive it.
-void raiseAlerts(EicasDisplay& eicas, AlertRecord (&alerts)[4]) {
-    for (int i = 0; i < 4; ++i) {
-        std::swprintf(alerts[i].text, kAlertTextSize, L"ALERT %d", i + 1);
-        alerts[i].level = 1 + i % 3;
-        eicas.messages().showAlert(alerts[i]);
-    }
-}
-
 Frames drawFrames() {
     const SimSnapshot snapshot = approach();
 
@@ -101,48 +73,6 @@ Frames drawFrames() {
     raiseAlerts(eicas, alerts);
     f.eicas = frameRecord(eicas, snapshot);
     return f;
-}
-
-// One frame of the display on pixels of the given format, drawn twice as
-// the render thread does, with the raster shortcuts as given.
-template <class Display>
-std::vector<uint8_t> framePixels(Display& display, const SimSnapshot& snapshot,
-                                 host::PixelFormat format, const gfx::FastPaths& paths) {
-    gfx::setFastPaths(paths);
-    gfx::Bitmap bitmap(kSize, kSize, format);
-    std::unique_ptr<gfx::Graphics> graphics;
-    EXPECT_EQ(gfx::Graphics::create(&bitmap, &graphics), gfx::Status::Ok);
-    Canvas canvas(graphics.get());
-    display.loadSettings((goldenDir() + "golden_config.ini").c_str());
-    display.setCanvas(&canvas, kSize, kSize);
-    SnapshotBinding binding(snapshot);
-    display.updatePowerState();
-    display.paint();
-    display.waitForRender();
-    display.renderInstrument();
-    display.renderInstrument();
-    display.setCanvas(nullptr, 0, 0);
-    gfx::setFastPaths({});
-    const uint8_t* p = bitmap.pixels();
-    return std::vector<uint8_t>(p, p + size_t(bitmap.stride()) * kSize);
-}
-
-template <class Display>
-void expectSamePixels(const char* name, const SimSnapshot& snapshot, host::PixelFormat format) {
-    AlertRecord alerts[4];
-    Display slow(nullptr), fast(nullptr);
-    if constexpr (std::is_same_v<Display, EicasDisplay>) {
-        raiseAlerts(slow, alerts);
-        raiseAlerts(fast, alerts);
-    }
-    const gfx::FastPaths off{.directCopy = false, .directTransform = false, .clipShapes = false};
-    const std::vector<uint8_t> want = framePixels(slow, snapshot, format, off);
-    const std::vector<uint8_t> got = framePixels(fast, snapshot, format, {});
-    ASSERT_EQ(got.size(), want.size());
-    size_t first = 0;
-    while (first < got.size() && got[first] == want[first]) ++first;
-    EXPECT_EQ(first, got.size()) << name << " format " << int(format) << ": first byte apart at "
-                                 << first;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -175,22 +105,6 @@ TEST(FullFramesTest, PfdNdAndEicasDrawTheirGoldenRecords) {
     expectSameAsGolden("pfd.jsonl", f.pfd);
     expectSameAsGolden("nd.jsonl", f.nd);
     expectSameAsGolden("eicas.jsonl", f.eicas);
-}
-
-// Banked and pitched, so that the horizon and the ladder cross the curved
-// and slanted clips; on the back buffers' formats and a shadowed one.
-TEST(FullFramesTest, ShortcutsDrawTheSamePixels) {
-    SimSnapshot banked = approach();
-    banked.bankAngle = 23.5;
-    banked.pitchAngle = -7.25;
-    for (const SimSnapshot& s : {approach(), banked}) {
-        for (host::PixelFormat f :
-             {host::PixelFormat::Argb32, host::PixelFormat::Rgb565, host::PixelFormat::Rgb24}) {
-            expectSamePixels<PfdDisplay>("PFD", s, f);
-            expectSamePixels<NdDisplay>("ND", s, f);
-            expectSamePixels<EicasDisplay>("EICAS", s, f);
-        }
-    }
 }
 
 }  // namespace
