@@ -111,7 +111,10 @@ uint32_t ImageFilter::box(int32_t x, int32_t y) const {
     const int32_t* wy = ky_.weights.data() + size_t((y & 0xFFFF) >> yShift) * ky_.width;
     const int x1 = (x - 1 - ((kx_.width * kOne - kOne) >> 1)) >> 16;
     const int y1 = (y - 1 - ((ky_.width * kOne - kOne) >> 1)) >> 16;
-    int64_t b = 0, g = 0, r = 0, a = 0;
+    // Blue and red, green and alpha summed in 32-bit lanes: the weights
+    // add up to one (2^16), so no lane passes 255 x 2^16 and the sums are
+    // those of four separate channels.
+    uint64_t br = 0, ga = 0;
     for (int i = 0; i < ky_.width; ++i) {
         const int64_t fy = wy[i];
         if (fy == 0) continue;
@@ -124,15 +127,15 @@ uint32_t ImageFilter::box(int32_t x, int32_t y) const {
             const int px = x1 + j;
             if (Checked && unsigned(px) >= unsigned(width_)) continue;
             const uint32_t p = row[px];
-            const int64_t f = (fx * fy + 0x8000) >> 16;
-            b += int64_t(p & 0xFF) * f;
-            g += int64_t((p >> 8) & 0xFF) * f;
-            r += int64_t((p >> 16) & 0xFF) * f;
-            a += int64_t(p >> 24) * f;
+            const uint64_t f = uint64_t((fx * fy + 0x8000) >> 16);
+            br += lanesBR(p) * f;
+            ga += lanesGA(p) * f;
         }
     }
-    auto ch = [](int64_t v) { return uint32_t(std::clamp<int64_t>((v + 0x8000) >> 16, 0, 255)); };
-    return ch(b) | ch(g) << 8 | ch(r) << 16 | ch(a) << 24;
+    auto ch = [](uint64_t lane) {
+        return uint32_t(std::min<uint64_t>(((lane & 0xFFFFFFFFu) + 0x8000) >> 16, 255));
+    };
+    return ch(br) | ch(ga) << 8 | ch(br >> 32) << 16 | ch(ga >> 32) << 24;
 }
 
 uint32_t ImageFilter::at(int32_t x, int32_t y) const {

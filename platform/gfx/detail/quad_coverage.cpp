@@ -5,10 +5,6 @@
 
 namespace platform::gfx::detail {
 
-namespace {
-constexpr int kRows = 15;
-}
-
 QuadCoverage::QuadCoverage(const PointF (&corners)[4]) {
     for (int i = 0; i < 4; ++i) {
         px_[i] = corners[i].x;
@@ -16,8 +12,8 @@ QuadCoverage::QuadCoverage(const PointF (&corners)[4]) {
     }
 }
 
-int QuadCoverage::at(int x, int y) const {
-    double covered = 0;
+QuadCoverage::Row QuadCoverage::row(int y) const {
+    Row out;
     for (int r = 0; r < kRows; ++r) {
         const double sy = y + (r + 0.5) / kRows;
         double lo = HUGE_VAL, hi = -HUGE_VAL;
@@ -30,6 +26,16 @@ int QuadCoverage::at(int x, int y) const {
             lo = std::min(lo, sx);
             hi = std::max(hi, sx);
         }
+        out.lo[r] = lo;
+        out.hi[r] = hi;
+    }
+    return out;
+}
+
+int QuadCoverage::at(const Row& row, int x) {
+    double covered = 0;
+    for (int r = 0; r < kRows; ++r) {
+        const double lo = row.lo[r], hi = row.hi[r];
         if (hi > lo) covered += std::max(0.0, std::min(hi, x + 1.0) - std::max(lo, double(x)));
     }
     return int(std::lround(covered * 255 / kRows));

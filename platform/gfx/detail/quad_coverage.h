@@ -9,10 +9,19 @@ namespace platform::gfx::detail {
 
 class QuadCoverage {
   public:
+    static constexpr int kRows = 15;
+    // Where one pixel row's sample lines cross the quad: the same for every
+    // pixel of the row, so measured once for all of them.
+    struct Row {
+        double lo[kRows], hi[kRows];
+    };
+
     // The corners in order round the quad (either direction).
     explicit QuadCoverage(const PointF (&corners)[4]);
-    // 0 (outside) to 255 (wholly inside) for the pixel (x, y).
-    int at(int x, int y) const;
+    Row row(int y) const;
+    // 0 (outside) to 255 (wholly inside) for the pixel x of the row.
+    static int at(const Row& row, int x);
+    int at(int x, int y) const { return at(row(y), x); }
 
   private:
     double px_[4], py_[4];
