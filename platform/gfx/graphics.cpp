@@ -667,8 +667,7 @@ Status Graphics::drawString(const wchar_t* text, int length, const Font* font, c
         for (const detail::TextLine& line : lay.lines) {
             if (line.utf8.empty()) continue;
             cairo_move_to(cr, line.x, line.baseline);
-            cairo_show_text(cr, line.utf8.c_str());
-            cairo_new_path(cr);
+            detail::ClippedShapes::showText(cr, line.utf8.c_str());
             if (font->style() & FontStyleUnderline)
                 cairo_rectangle(cr, line.x, line.baseline - m.underlinePosition * unit,
                                 line.advance, m.underlineThickness * unit);

@@ -253,48 +253,29 @@ void ClippedShapes::fillPath(cairo_t* cr) {
     if (s == nullptr || !s->draw(cr, false)) cairo_fill(cr);
 }
 
-bool ClippedShapes::draw(cairo_t* cr, bool stroke) {
-    // Aliased calls meet the aliased clip as polygons in cairo, without a
-    // mask; other operators and sources are composited otherwise.
-    if (cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE ||
-        cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
-        return false;
-    cairo_pattern_t* source = cairo_get_source(cr);
-    if (cairo_pattern_get_type(source) != CAIRO_PATTERN_TYPE_SOLID) return false;
-
-    // The path as cairo holds it: in device space, on its fixed-point grid.
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    cairo_identity_matrix(cr);
-    const CairoPathPtr path(cairo_copy_path(cr));
-    cairo_set_matrix(cr, &m);
-    if (path->status != CAIRO_STATUS_SUCCESS || drawnAsBoxes(cr, *path, stroke)) return false;
+void ClippedShapes::showText(cairo_t* cr, const char* utf8) {
+    auto* s = static_cast<ClippedShapes*>(cairo_get_user_data(cr, &kLoanKey));
+    if (s == nullptr || !s->drawText(cr, utf8)) cairo_show_text(cr, utf8);
     cairo_new_path(cr);
-    IntRect w = window_.intersect(shapeBounds(cr, *path, stroke));
-    if (w.empty()) return true;
+}
+
+bool ClippedShapes::usable(cairo_t* cr) {
+    // Other operators and sources are composited otherwise.
+    return cairo_get_operator(cr) == CAIRO_OPERATOR_OVER &&
+           cairo_pattern_get_type(cairo_get_source(cr)) == CAIRO_PATTERN_TYPE_SOLID;
+}
+
+IntRect ClippedShapes::clearWindow(IntRect w) {
     // Mask rows start on four bytes, as the compositor wants them.
     w.x0 -= (w.x0 - extents_.x0) & 3;
-
-    cairo_t* sc = shapeCr_.get();
     cairo_surface_flush(shape_.get());
     for (int y = w.y0; y < w.y1; ++y)
         std::memset(row(shape_.get(), extents_, w.x0, y), 0, size_t(w.x1 - w.x0));
     cairo_surface_mark_dirty(shape_.get());
+    return w;
+}
 
-    cairo_identity_matrix(sc);
-    cairo_new_path(sc);
-    cairo_append_path(sc, path.get());
-    cairo_set_matrix(sc, &m);
-    cairo_set_tolerance(sc, cairo_get_tolerance(cr));
-    cairo_set_antialias(sc, cairo_get_antialias(cr));
-    if (stroke) {
-        copyStrokeStyle(cr, sc);
-        cairo_stroke(sc);
-    } else {
-        cairo_set_fill_rule(sc, cairo_get_fill_rule(cr));
-        cairo_fill(sc);
-    }
-
+void ClippedShapes::cutAndComposite(cairo_t* cr, const IntRect& w) {
     // The clip cuts the coverage: its pixels are all or nothing.
     cairo_surface_flush(shape_.get());
     for (int y = w.y0; y < w.y1; ++y) {
@@ -314,9 +295,67 @@ bool ClippedShapes::draw(cairo_t* cr, bool stroke) {
     cairo_pattern_set_matrix(mask.get(), &place);
     cairo_pattern_set_filter(mask.get(), CAIRO_FILTER_NEAREST);
     cairo_t* mc = maskCr_.get();
-    cairo_set_source(mc, source);
+    cairo_set_source(mc, cairo_get_source(cr));
     cairo_mask(mc, mask.get());
     cairo_set_source_rgb(mc, 0, 0, 0);
+}
+
+bool ClippedShapes::draw(cairo_t* cr, bool stroke) {
+    // Aliased calls meet the aliased clip as polygons in cairo, without a
+    // mask.
+    if (cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE || !usable(cr)) return false;
+
+    // The path as cairo holds it: in device space, on its fixed-point grid.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    const CairoPathPtr path(cairo_copy_path(cr));
+    cairo_set_matrix(cr, &m);
+    if (path->status != CAIRO_STATUS_SUCCESS || drawnAsBoxes(cr, *path, stroke)) return false;
+    cairo_new_path(cr);
+    IntRect w = window_.intersect(shapeBounds(cr, *path, stroke));
+    if (w.empty()) return true;
+    w = clearWindow(w);
+
+    cairo_t* sc = shapeCr_.get();
+    cairo_identity_matrix(sc);
+    cairo_new_path(sc);
+    cairo_append_path(sc, path.get());
+    cairo_set_matrix(sc, &m);
+    cairo_set_tolerance(sc, cairo_get_tolerance(cr));
+    cairo_set_antialias(sc, cairo_get_antialias(cr));
+    if (stroke) {
+        copyStrokeStyle(cr, sc);
+        cairo_stroke(sc);
+    } else {
+        cairo_set_fill_rule(sc, cairo_get_fill_rule(cr));
+        cairo_fill(sc);
+    }
+    cutAndComposite(cr, w);
+    return true;
+}
+
+bool ClippedShapes::drawText(cairo_t* cr, const char* utf8) {
+    // Aliased text is left to cairo: the tests cover the smoothed kinds.
+    if (cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE || !usable(cr) ||
+        !cairo_has_current_point(cr))
+        return false;
+    double x = 0, y = 0;
+    cairo_get_current_point(cr, &x, &y);
+    cairo_new_path(cr);
+    if (window_.empty()) return true;
+    const IntRect w = clearWindow(window_);
+    cairo_t* sc = shapeCr_.get();
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_set_matrix(sc, &m);
+    cairo_set_scaled_font(sc, cairo_get_scaled_font(cr));
+    cairo_set_antialias(sc, cairo_get_antialias(cr));
+    cairo_new_path(sc);
+    cairo_move_to(sc, x, y);
+    cairo_show_text(sc, utf8);
+    cairo_new_path(sc);
+    cutAndComposite(cr, w);
     return true;
 }
 

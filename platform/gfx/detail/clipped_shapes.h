@@ -1,12 +1,13 @@
 #pragma once
-// Anti-aliased strokes and fills under a clip that cairo keeps as a path
-// (a region with slanted or curved edges). Cairo draws such a call through a
-// mask: the shape's coverage, cut by the clip rendered again for that call
-// alone (and the clip's outline turned into a polygon first, to no use).
-// Here the clip is rendered once, and each call builds the same mask from
-// it and composites it the same way: the same pixels at a fraction of the
-// cost. Calls this cannot take (aliased, other operators, pattern sources)
-// go to cairo as before.
+// Anti-aliased strokes, fills and text under a clip that cairo keeps as a
+// path (a region with slanted or curved edges). Cairo draws such a call
+// through a mask: the shape's coverage or the glyphs, cut by the clip
+// rendered again for that call alone (for shapes, after turning the clip's
+// outline into a polygon to no use; for text, into trapezoids). Here the
+// clip is rendered once, and each call builds the same mask from it and
+// composites it the same way: the same pixels at a fraction of the cost.
+// Calls cairo draws otherwise (aliased shapes, shapes along the axes, other
+// operators, pattern sources) go to cairo as before.
 #include <cairo.h>
 
 #include <list>
@@ -36,10 +37,19 @@ class ClippedShapes {
     // cairo_fill do.
     static void strokePath(cairo_t* cr);
     static void fillPath(cairo_t* cr);
+    // Show text at the current point, as cairo_show_text does, and clear
+    // the path.
+    static void showText(cairo_t* cr, const char* utf8);
 
   private:
     ClippedShapes() = default;
+    static bool usable(cairo_t* cr);
     bool draw(cairo_t* cr, bool stroke);
+    bool drawText(cairo_t* cr, const char* utf8);
+    // Clears the mask over w (widened to whole words) and returns it.
+    IntRect clearWindow(IntRect w);
+    // Cuts the mask over w by the clip and composites cr's source through it.
+    void cutAndComposite(cairo_t* cr, const IntRect& w);
 
     IntRect extents_;   // cairo's extents of the clip, in device pixels
     SurfacePtr clip_;   // A8 over extents_: 255 where the clip lets through

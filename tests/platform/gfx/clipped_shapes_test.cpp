@@ -1,8 +1,8 @@
-// Strokes and fills under clips with slanted and curved edges, drawn with
-// the clip rendered once against cairo's own way, byte for byte: random
-// pens (widths, caps, joins, dashes, arrows), turned and scaled
-// transforms, see-through colours, clips of one path, two paths and a
-// rectangle with a path, on the formats the displays draw on.
+// Strokes, fills and text under clips with slanted and curved edges, drawn
+// with the clip rendered once against cairo's own way, byte for byte:
+// random pens (widths, caps, joins, dashes, arrows), fonts and sizes,
+// turned and scaled transforms, see-through colours, clips of one path, two
+// paths and a rectangle with a path, on the formats the displays draw on.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/brush.h"
 #include "platform/gfx/fast_paths.h"
+#include "platform/gfx/font.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/graphics_path.h"
 #include "platform/gfx/pen.h"
@@ -80,7 +81,7 @@ std::vector<uint8_t> drawn(host::PixelFormat format, int clipKind, unsigned seed
         const float x0 = uni(-20, 150), y0 = uni(-20, 150);
         const float x1 = pick(4) == 0 ? x0 : uni(-20, 150);
         const float y1 = pick(4) == 0 ? y0 : uni(-20, 150);
-        switch (pick(5)) {
+        switch (pick(6)) {
             case 0:
             case 1: {
                 Pen pen(colour, uni(0.5f, 6));
@@ -109,10 +110,18 @@ std::vector<uint8_t> drawn(host::PixelFormat format, int clipKind, unsigned seed
                 g->fillRectangle(&brush, x0, y0, uni(1, 70), uni(1, 70));
                 break;
             }
-            default: {
+            case 4: {
                 SolidBrush brush(colour);
                 const PointF pts[] = {{x0, y0}, {x1, y1}, {uni(0, 150), uni(0, 150)}};
                 g->fillPolygon(&brush, pts, 3);
+                break;
+            }
+            default: {
+                SolidBrush brush(colour);
+                const Font font(FontFamily::genericSansSerif(), uni(6, 30),
+                                pick(2) == 0 ? FontStyleRegular : FontStyleBold);
+                const wchar_t* texts[] = {L"FL 350", L"-10", L"ILS 110.30", L"W"};
+                g->drawString(texts[pick(4)], -1, &font, RectF{x0, y0, 200, 60}, nullptr, &brush);
                 break;
             }
         }
