@@ -161,15 +161,33 @@ std::unique_ptr<ClippedShapes> ClippedShapes::forClip(
 
     std::unique_ptr<ClippedShapes> s(new ClippedShapes);
     s->extents_ = e;
-    s->clip_ = deviceA8(e);
-    s->shape_ = deviceA8(e);
-    if (s->clip_ == nullptr || s->shape_ == nullptr) return nullptr;
+    s->target_.reset(cairo_surface_reference(cairo_get_target(cr)));
+    for (const RegionNode* leaf : leaves) s->leaves_.push_back(*leaf);
+    return s;
+}
+
+bool ClippedShapes::ready() {
+    if (clip_ != nullptr) return true;
+    // A clip used once is left to cairo: rendering it would cost more than
+    // the one call saves. Displays set the same clips frame after frame.
+    if (failed_ || ++calls_ < 2) return false;
+    failed_ = !build();
+    return !failed_;
+}
+
+bool ClippedShapes::build() {
+    const IntRect& e = extents_;
+    SurfacePtr clip = deviceA8(e);
+    shape_ = deviceA8(e);
+    if (clip == nullptr || shape_ == nullptr) return false;
 
     // The clip's pixels as cairo cuts a call's mask with them: a shape
     // just wider than the extents (slanted, so that it is drawn the way such
     // calls are) covers every pixel.
     {
-        const ContextPtr c(cairo_create(s->clip_.get()));
+        std::vector<const RegionNode*> leaves;
+        for (const RegionNode& leaf : leaves_) leaves.push_back(&leaf);
+        const ContextPtr c(cairo_create(clip.get()));
         clipToLeaves(c.get(), leaves);
         cairo_set_antialias(c.get(), CAIRO_ANTIALIAS_DEFAULT);
         cairo_set_source_rgb(c.get(), 1, 1, 1);
@@ -179,14 +197,14 @@ std::unique_ptr<ClippedShapes> ClippedShapes::forClip(
         cairo_line_to(c.get(), e.x0 - 2, e.y1 + 3);
         cairo_close_path(c.get());
         cairo_fill(c.get());
-        if (cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        if (cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return false;
     }
-    cairo_surface_flush(s->clip_.get());
+    cairo_surface_flush(clip.get());
     // Each row's longest run of pixels let through: calls within it need
     // no cut there.
-    s->inside_.resize(size_t(e.y1 - e.y0));
+    inside_.resize(size_t(e.y1 - e.y0));
     for (int y = e.y0; y < e.y1; ++y) {
-        const uint8_t* c = row(s->clip_.get(), e, e.x0, y);
+        const uint8_t* c = row(clip.get(), e, e.x0, y);
         Run best, run;
         for (int x = e.x0; x <= e.x1; ++x) {
             if (x < e.x1 && c[x - e.x0] != 0) {
@@ -196,17 +214,18 @@ std::unique_ptr<ClippedShapes> ClippedShapes::forClip(
                 best = run;
             }
         }
-        s->inside_[size_t(y - e.y0)] = best;
+        inside_[size_t(y - e.y0)] = best;
     }
 
-    s->shapeCr_.reset(cairo_create(s->shape_.get()));
-    s->maskCr_.reset(cairo_create(cairo_get_target(cr)));
-    if (cairo_status(s->shapeCr_.get()) != CAIRO_STATUS_SUCCESS ||
-        cairo_status(s->maskCr_.get()) != CAIRO_STATUS_SUCCESS)
-        return nullptr;
-    cairo_set_operator(s->shapeCr_.get(), CAIRO_OPERATOR_ADD);
-    cairo_set_source_rgb(s->shapeCr_.get(), 1, 1, 1);
-    return s;
+    shapeCr_.reset(cairo_create(shape_.get()));
+    maskCr_.reset(cairo_create(target_.get()));
+    if (cairo_status(shapeCr_.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_status(maskCr_.get()) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_set_operator(shapeCr_.get(), CAIRO_OPERATOR_ADD);
+    cairo_set_source_rgb(shapeCr_.get(), 1, 1, 1);
+    clip_ = std::move(clip);
+    return true;
 }
 
 ClippedShapes* ClippedShapesCache::get(cairo_t* cr, unsigned generation,
@@ -303,7 +322,7 @@ void ClippedShapes::cutAndComposite(cairo_t* cr, const IntRect& w) {
 bool ClippedShapes::draw(cairo_t* cr, bool stroke) {
     // Aliased calls meet the aliased clip as polygons in cairo, without a
     // mask.
-    if (cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE || !usable(cr)) return false;
+    if (cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE || !usable(cr) || !ready()) return false;
 
     // The path as cairo holds it: in device space, on its fixed-point grid.
     cairo_matrix_t m;
@@ -338,7 +357,7 @@ bool ClippedShapes::draw(cairo_t* cr, bool stroke) {
 bool ClippedShapes::drawText(cairo_t* cr, const char* utf8) {
     // Aliased text is left to cairo: the tests cover the smoothed kinds.
     if (cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE || !usable(cr) ||
-        !cairo_has_current_point(cr))
+        !cairo_has_current_point(cr) || !ready())
         return false;
     double x = 0, y = 0;
     cairo_get_current_point(cr, &x, &y);

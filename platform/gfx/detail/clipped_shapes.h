@@ -28,8 +28,8 @@ class ClippedShapes {
     static std::unique_ptr<ClippedShapes> forClip(cairo_t* cr,
                                                   const std::vector<const RegionNode*>& leaves);
 
-    // Lends this to cr for one call that touches at most area; strokePath
-    // and fillPath on cr use it until the loan ends.
+    // Lends this to cr for one call that touches at most area; strokePath,
+    // fillPath and showText on cr use it until the loan ends.
     void lend(cairo_t* cr, const IntRect& area);
     static void endLoan(cairo_t* cr);
 
@@ -44,6 +44,10 @@ class ClippedShapes {
   private:
     ClippedShapes() = default;
     static bool usable(cairo_t* cr);
+    // Renders the clip and makes the scratch on the second call that could
+    // use them; false while not (yet) made.
+    bool ready();
+    bool build();
     bool draw(cairo_t* cr, bool stroke);
     bool drawText(cairo_t* cr, const char* utf8);
     // Clears the mask over w (widened to whole words) and returns it.
@@ -51,7 +55,11 @@ class ClippedShapes {
     // Cuts the mask over w by the clip and composites cr's source through it.
     void cutAndComposite(cairo_t* cr, const IntRect& w);
 
-    IntRect extents_;   // cairo's extents of the clip, in device pixels
+    IntRect extents_;  // cairo's extents of the clip, in device pixels
+    std::vector<RegionNode> leaves_;
+    SurfacePtr target_;
+    int calls_ = 0;
+    bool failed_ = false;
     SurfacePtr clip_;   // A8 over extents_: 255 where the clip lets through
     SurfacePtr shape_;  // A8 over extents_: one call's coverage
     ContextPtr shapeCr_;
