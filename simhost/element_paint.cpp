@@ -53,9 +53,8 @@ ElementPaint::MaskBox ElementPaint::maskBox(const BitmapImage& mask, host::Point
     return b;
 }
 
-void ElementPaint::composeThroughMask(
-    const BitmapImage& mask, const MaskBox& b,
-    const std::function<void(int, int, int, uint32_t*)>& rowOf) {
+void ElementPaint::composeThroughMask(const BitmapImage& mask, const MaskBox& b,
+                                      const std::function<void(int, int, int, uint32_t*)>& rowOf) {
     std::vector<uint32_t> row(size_t(b.right - b.left));
     std::vector<int> column(size_t(b.right - b.left));
     for (int px = b.left; px < b.right; ++px)
@@ -117,9 +116,8 @@ void ElementPaint::drawImageThroughMask(const BitmapImage& mask, host::Point at,
         });
         return;
     }
-    composeThroughMask(mask, b, [&](int py, int from, int n, uint32_t* row) {
-        turned.row(from, py, n, row);
-    });
+    composeThroughMask(
+        mask, b, [&](int py, int from, int n, uint32_t* row) { turned.row(from, py, n, row); });
 }
 
 }  // namespace simhost

@@ -61,8 +61,9 @@ class ElementPaint {
     // from, n, row) fills row[0, n) with the pixels from px = from; it is
     // asked only for the stretch between the row's first and last shown
     // pixels.
-    void composeThroughMask(const BitmapImage& mask, const MaskBox& box,
-                            const std::function<void(int py, int from, int n, uint32_t* row)>& rowOf);
+    void composeThroughMask(
+        const BitmapImage& mask, const MaskBox& box,
+        const std::function<void(int py, int from, int n, uint32_t* row)>& rowOf);
 
     WindowPicture& picture_;
     platform::gfx::Graphics& graphics_;
