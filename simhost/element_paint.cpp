@@ -54,17 +54,27 @@ ElementPaint::MaskBox ElementPaint::maskBox(const BitmapImage& mask, host::Point
 }
 
 void ElementPaint::composeThroughMask(const BitmapImage& mask, const MaskBox& b,
-                                      const std::function<void(int, uint32_t*)>& rowOf) {
+                                      const std::function<void(int, int, int, uint32_t*)>& rowOf) {
     std::vector<uint32_t> row(size_t(b.right - b.left));
+    std::vector<int> column(size_t(b.right - b.left));
+    for (int px = b.left; px < b.right; ++px)
+        column[size_t(px - b.left)] = static_cast<int>(int64_t(px - b.x0) * mask.width / b.w);
+    auto shows = [&](const uint32_t* maskRow, int px) {
+        return (maskRow[column[size_t(px - b.left)]] & 0xFFFFFFu) != 0;
+    };
     for (int py = b.top; py < b.bottom; ++py) {
         const int my = static_cast<int>(int64_t(py - b.y0) * mask.height / b.h);
         const uint32_t* maskRow = mask.pixels.data() + size_t(my) * mask.width;
-        rowOf(py, row.data());
+        // Filtering is the cost: none where the mask hides the whole stretch.
+        int from = b.left, to = b.right;
+        while (from < to && !shows(maskRow, from)) ++from;
+        while (to > from && !shows(maskRow, to - 1)) --to;
+        if (from == to) continue;
+        rowOf(py, from, to - from, row.data());
         uint32_t* dst = picture_.pixels.data() + size_t(py) * picture_.width;
-        for (int px = b.left; px < b.right; ++px) {
-            const int mx = static_cast<int>(int64_t(px - b.x0) * mask.width / b.w);
-            if ((maskRow[mx] & 0xFFFFFFu) == 0) continue;
-            const uint32_t s = row[size_t(px - b.left)];
+        for (int px = from; px < to; ++px) {
+            if (!shows(maskRow, px)) continue;
+            const uint32_t s = row[size_t(px - from)];
             if (s >> 24 != 0) dst[px] = gfx::overPixel(dst[px], s);
         }
     }
@@ -81,10 +91,10 @@ void ElementPaint::drawThroughMask(const BitmapImage& mask, host::Point at,
     g->scaleTransform(float(double(b.w) / mask.width), float(double(b.h) / mask.height));
     g->translateTransform(float(-at.x), float(-at.y));
     content(*g);
-    composeThroughMask(mask, b, [&](int py, uint32_t* row) {
+    composeThroughMask(mask, b, [&](int py, int from, int n, uint32_t* row) {
         const auto* src =
             reinterpret_cast<const uint32_t*>(layer.pixels() + size_t(py - b.y0) * layer.stride());
-        std::copy(src + (b.left - b.x0), src + (b.right - b.x0), row);
+        std::copy(src + (from - b.x0), src + (from - b.x0) + n, row);
     });
 }
 
@@ -107,7 +117,7 @@ void ElementPaint::drawImageThroughMask(const BitmapImage& mask, host::Point at,
         return;
     }
     composeThroughMask(
-        mask, b, [&](int py, uint32_t* row) { turned.row(b.left, py, b.right - b.left, row); });
+        mask, b, [&](int py, int from, int n, uint32_t* row) { turned.row(from, py, n, row); });
 }
 
 }  // namespace simhost

@@ -57,9 +57,13 @@ class ElementPaint {
         bool empty() const { return left >= right || top >= bottom; }
     };
     MaskBox maskBox(const BitmapImage& mask, host::Point at) const;
-    // Composes src(px, py) over the picture where the mask shows.
-    void composeThroughMask(const BitmapImage& mask, const MaskBox& box,
-                            const std::function<void(int py, uint32_t* row)>& rowOf);
+    // Composes src(px, py) over the picture where the mask shows. rowOf(py,
+    // from, n, row) fills row[0, n) with the pixels from px = from; it is
+    // asked only for the stretch between the row's first and last shown
+    // pixels.
+    void composeThroughMask(
+        const BitmapImage& mask, const MaskBox& box,
+        const std::function<void(int py, int from, int n, uint32_t* row)>& rowOf);
 
     WindowPicture& picture_;
     platform::gfx::Graphics& graphics_;

@@ -8,8 +8,9 @@ struct FastPaths {
     // A whole 24-bit or 5-6-5 image copied 1:1 and unclipped onto a 24-bit
     // or 32-bit surface goes straight to its pixels.
     bool directCopy = true;
-    // The widest vector registers (256 or 512 bits) the direct copy may widen
-    // 5-6-5 rows with, as far as the CPU has them; less: none.
+    // The widest vector registers the direct paths may use, as far as the
+    // CPU has them: the copy widens 5-6-5 rows with 256 or 512 bits, the
+    // turned images filter with 128; less: none.
     int vectorBits = 512;
     // A 32-bit image turned, scaled or moved onto a 32-bit surface under no
     // clip or a whole-pixel rectangle is filtered straight into its pixels.

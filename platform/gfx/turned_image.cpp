@@ -134,10 +134,11 @@ void TurnedImage::row(int x, int y, int n, uint32_t* out) const {
         *px = int32_t(fx + fixed_[0] * k);
         *py = int32_t(fy + fixed_[1] * k);
     };
+    // The outline's crossings of this row, measured once for its edge pixels.
     const bool edges = reach.from < inner.from || std::max(inner.to, reach.from) < reach.to;
-    const detail::QuadCoverage::Row crossings = edges ? cover_.row(y) : detail::QuadCoverage::Row{};
+    const detail::QuadCoverage::Row band = edges ? cover_.row(y) : detail::QuadCoverage::Row{};
     auto edge = [&](int k) {
-        const int coverage = detail::QuadCoverage::at(crossings, x + k);
+        const int coverage = band.at(x + k);
         if (coverage == 0) return 0u;
         int32_t px, py;
         point(k, &px, &py);

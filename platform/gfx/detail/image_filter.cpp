@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gfx/fast_paths.h"
+
 namespace platform::gfx::detail {
 
 namespace {
 
 constexpr int32_t kOne = 1 << 16;
-constexpr int kBilinearBits = 7;
 
 // The share of a box of width r (image pixels) centred at 0 that falls in
 // the image pixel centred at x.
@@ -40,6 +41,9 @@ ImageFilter::ImageFilter(const host::Surface& image, bool nearest, double shrink
         ky_ = boxKernel(shrinkY);
         reach_ = std::max(kx_.width, ky_.width) / 2 + 2;
     }
+    const int bits = fastPaths().vectorBits;
+    if (kind_ == Kind::Bilinear) bilinearRow_ = vectorBilinearRow(bits);
+    if (kind_ == Kind::Box) boxRow_ = vectorBoxRow(bits);
 }
 
 ImageFilter::Kernel ImageFilter::boxKernel(double r) {
@@ -68,13 +72,9 @@ ImageFilter::Kernel ImageFilter::boxKernel(double r) {
 
 template <bool Checked>
 uint32_t ImageFilter::bilinear(int32_t x, int32_t y) const {
-    x -= kOne / 2;
-    y -= kOne / 2;
-    const uint32_t fx = uint32_t((x >> (16 - kBilinearBits)) & ((1 << kBilinearBits) - 1))
-                        << (8 - kBilinearBits);
-    const uint32_t fy = uint32_t((y >> (16 - kBilinearBits)) & ((1 << kBilinearBits) - 1))
-                        << (8 - kBilinearBits);
-    const int ix = x >> 16, iy = y >> 16;
+    const BilinearSpot at = bilinearSpot(x, y);
+    const uint32_t fx = at.fx << (8 - kBilinearBits), fy = at.fy << (8 - kBilinearBits);
+    const int ix = at.x, iy = at.y;
     uint32_t tl, tr, bl, br;
     if constexpr (Checked) {
         tl = pixelOrClear(ix, iy);
@@ -103,18 +103,10 @@ uint32_t ImageFilter::bilinear(int32_t x, int32_t y) const {
 
 template <bool Checked>
 uint32_t ImageFilter::box(int32_t x, int32_t y) const {
-    const int xShift = 16 - kx_.phaseBits, yShift = 16 - ky_.phaseBits;
-    // The point moves to the middle of its phase, where the kernel was made.
-    x = ((x >> xShift) << xShift) + ((1 << xShift) >> 1);
-    y = ((y >> yShift) << yShift) + ((1 << yShift) >> 1);
-    const int32_t* wx0 = kx_.weights.data() + size_t((x & 0xFFFF) >> xShift) * kx_.width;
-    const int32_t* wy = ky_.weights.data() + size_t((y & 0xFFFF) >> yShift) * ky_.width;
-    const int x1 = (x - 1 - ((kx_.width * kOne - kOne) >> 1)) >> 16;
-    const int y1 = (y - 1 - ((ky_.width * kOne - kOne) >> 1)) >> 16;
-    // Blue and red, green and alpha summed in 32-bit lanes: the weights
-    // add up to one (2^16), so no lane passes 255 x 2^16 and the sums are
-    // those of four separate channels.
-    uint64_t br = 0, ga = 0;
+    const BoxSpot sx = boxSpot(taps(kx_), x), sy = boxSpot(taps(ky_), y);
+    const int32_t *wx0 = sx.weights, *wy = sy.weights;
+    const int x1 = sx.first, y1 = sy.first;
+    int64_t b = 0, g = 0, r = 0, a = 0;
     for (int i = 0; i < ky_.width; ++i) {
         const int64_t fy = wy[i];
         if (fy == 0) continue;
@@ -127,15 +119,15 @@ uint32_t ImageFilter::box(int32_t x, int32_t y) const {
             const int px = x1 + j;
             if (Checked && unsigned(px) >= unsigned(width_)) continue;
             const uint32_t p = row[px];
-            const uint64_t f = uint64_t((fx * fy + 0x8000) >> 16);
-            br += lanesBR(p) * f;
-            ga += lanesGA(p) * f;
+            const int64_t f = boxWeight(fx, fy);
+            b += int64_t(p & 0xFF) * f;
+            g += int64_t((p >> 8) & 0xFF) * f;
+            r += int64_t((p >> 16) & 0xFF) * f;
+            a += int64_t(p >> 24) * f;
         }
     }
-    auto ch = [](uint64_t lane) {
-        return uint32_t(std::min<uint64_t>(((lane & 0xFFFFFFFFu) + 0x8000) >> 16, 255));
-    };
-    return ch(br) | ch(ga) << 8 | ch(br >> 32) << 16 | ch(ga >> 32) << 24;
+    auto ch = [](int64_t v) { return uint32_t(std::clamp<int64_t>((v + 0x8000) >> 16, 0, 255)); };
+    return ch(b) | ch(g) << 8 | ch(r) << 16 | ch(a) << 24;
 }
 
 uint32_t ImageFilter::at(int32_t x, int32_t y) const {
@@ -158,9 +150,12 @@ void ImageFilter::insideRow(int32_t x, int32_t y, int32_t dx, int32_t dy, int n,
                 out[k] = pixel((x - 1) >> 16, (y - 1) >> 16);
             return;
         case Kind::Bilinear:
+            if (bilinearRow_) return bilinearRow_(pixels_, stride_, x, y, dx, dy, n, out);
             for (int k = 0; k < n; ++k, x += dx, y += dy) out[k] = bilinear<false>(x, y);
             return;
         case Kind::Box:
+            if (boxRow_)
+                return boxRow_(pixels_, stride_, taps(kx_), taps(ky_), x, y, dx, dy, n, out);
             for (int k = 0; k < n; ++k, x += dx, y += dy) out[k] = box<false>(x, y);
             return;
     }

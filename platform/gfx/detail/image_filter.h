@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/surface.h"
+#include "platform/gfx/detail/filter_vector.h"
 
 namespace platform::gfx::detail {
 
@@ -36,6 +37,7 @@ class ImageFilter {
         std::vector<int32_t> weights;  // 16.16, width per phase
     };
     static Kernel boxKernel(double r);
+    static BoxTaps taps(const Kernel& k) { return {k.weights.data(), k.width, k.phaseBits}; }
     template <bool Checked>
     uint32_t box(int32_t x, int32_t y) const;
     template <bool Checked>
@@ -53,6 +55,9 @@ class ImageFilter {
     Kind kind_;
     int reach_ = 1;
     Kernel kx_, ky_;
+    // The CPU's vector rows for the inside, as far as FastPaths lets them.
+    BilinearRow bilinearRow_ = nullptr;
+    BoxRow boxRow_ = nullptr;
 };
 
 }  // namespace platform::gfx::detail

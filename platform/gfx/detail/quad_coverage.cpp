@@ -13,7 +13,11 @@ QuadCoverage::QuadCoverage(const PointF (&corners)[4]) {
 }
 
 QuadCoverage::Row QuadCoverage::row(int y) const {
-    Row out;
+    Row row;
+    row.whole0_ = -HUGE_VAL;
+    row.whole1_ = HUGE_VAL;
+    row.any0_ = HUGE_VAL;
+    row.any1_ = -HUGE_VAL;
     for (int r = 0; r < kRows; ++r) {
         const double sy = y + (r + 0.5) / kRows;
         double lo = HUGE_VAL, hi = -HUGE_VAL;
@@ -26,17 +30,25 @@ QuadCoverage::Row QuadCoverage::row(int y) const {
             lo = std::min(lo, sx);
             hi = std::max(hi, sx);
         }
-        out.lo[r] = lo;
-        out.hi[r] = hi;
+        row.lo_[r] = lo;
+        row.hi_[r] = hi;
+        if (hi > lo) {
+            row.any0_ = std::min(row.any0_, lo);
+            row.any1_ = std::max(row.any1_, hi);
+        }
+        row.whole0_ = std::max(row.whole0_, lo);
+        row.whole1_ = std::min(row.whole1_, hi);
     }
-    return out;
+    return row;
 }
 
-int QuadCoverage::at(const Row& row, int x) {
+int QuadCoverage::Row::at(int x) const {
+    if (x + 1.0 <= any0_ || x >= any1_) return 0;
+    if (x >= whole0_ && x + 1.0 <= whole1_) return 255;
     double covered = 0;
     for (int r = 0; r < kRows; ++r) {
-        const double lo = row.lo[r], hi = row.hi[r];
-        if (hi > lo) covered += std::max(0.0, std::min(hi, x + 1.0) - std::max(lo, double(x)));
+        if (hi_[r] > lo_[r])
+            covered += std::max(0.0, std::min(hi_[r], x + 1.0) - std::max(lo_[r], double(x)));
     }
     return int(std::lround(covered * 255 / kRows));
 }

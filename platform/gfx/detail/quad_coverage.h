@@ -10,18 +10,27 @@ namespace platform::gfx::detail {
 class QuadCoverage {
   public:
     static constexpr int kRows = 15;
-    // Where one pixel row's sample lines cross the quad: the same for every
-    // pixel of the row, so measured once for all of them.
-    struct Row {
-        double lo[kRows], hi[kRows];
+
+    // Where the quad crosses the sample rows of one pixel row: measured once
+    // per row, then cheap per pixel.
+    class Row {
+      public:
+        // 0 (outside) to 255 (wholly inside) for the pixel x of this row.
+        int at(int x) const;
+
+      private:
+        friend class QuadCoverage;
+        double lo_[kRows], hi_[kRows];
+        // Pixels [whole0, whole1) lie inside on every sample row; none
+        // outside [any0, any1) touches the quad.
+        double whole0_, whole1_, any0_, any1_;
     };
 
     // The corners in order round the quad (either direction).
     explicit QuadCoverage(const PointF (&corners)[4]);
     Row row(int y) const;
-    // 0 (outside) to 255 (wholly inside) for the pixel x of the row.
-    static int at(const Row& row, int x);
-    int at(int x, int y) const { return at(row(y), x); }
+    // 0 (outside) to 255 (wholly inside) for the pixel (x, y).
+    int at(int x, int y) const { return row(y).at(x); }
 
   private:
     double px_[4], py_[4];
