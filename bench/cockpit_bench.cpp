@@ -7,7 +7,6 @@
 // (pictures, sound, event log; no video) in simulated frames per second. Run it from the build's
 // bin folder's neighbourhood: it uses the simhost, modules and default store beside it.
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/thread_cpu.h"
 #include "platform/win32/paths.h"
 #include "simhost/compositor.h"
 #include "simhost/frame_loop.h"
@@ -45,13 +45,6 @@ std::map<long, double> threadCpu() {
         if (in >> ns) out[std::stol(entry.path().filename().string())] = ns;
     }
     return out;
-}
-
-// This thread's CPU time in milliseconds.
-double threadCpuNow() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Runs in the data folder next to the bench, where the default store is.
@@ -91,15 +84,15 @@ void BM_CockpitFrame(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         const auto w0 = Clock::now();
-        const double c0 = threadCpuNow();
+        const double c0 = bench_support::threadCpuMs();
         c.step();
-        const double c1 = threadCpuNow();
+        const double c1 = bench_support::threadCpuMs();
         for (const PanelWindow& w : c.sim.windows()) {
             if (!w.shown) continue;
             WindowPicture pic = composeWindow(w, c.sim.panelLighting());
             benchmark::DoNotOptimize(pic.pixels.data());
         }
-        composeCpu += threadCpuNow() - c1;
+        composeCpu += bench_support::threadCpuMs() - c1;
         tickCpu += c1 - c0;
         wall += std::chrono::duration<double, std::milli>(Clock::now() - w0).count();
         ++frames;

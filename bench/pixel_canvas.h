@@ -32,13 +32,19 @@ struct PixelCanvas {
 };
 
 // Paints the display once on the canvas as the frame makes it (powered, laid
-// out, its copies taken), then measures renderInstrument alone.
+// out, its copies taken): renderInstrument alone is left to measure.
 template <class Display>
-void measureRender(benchmark::State& state, Display& display, PixelCanvas& target) {
+void prepareRender(Display& display, PixelCanvas& target) {
     display.setCanvas(&target.canvas, target.size, target.size);
     display.updatePowerState();
     display.paint();
     display.waitForRender();
+}
+
+// Measures renderInstrument alone, after prepareRender.
+template <class Display>
+void measureRender(benchmark::State& state, Display& display, PixelCanvas& target) {
+    prepareRender(display, target);
     for (auto _ : state) display.renderInstrument();
     display.setCanvas(nullptr, 0, 0);
 }

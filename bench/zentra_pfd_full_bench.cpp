@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 
 #include "bench/nd_traffic_host.h"
 #include "bench/pixel_canvas.h"
+#include "bench/thread_cpu.h"
 #include "platform/gfx/draw_record.h"
 #include "platform/gfx/fast_paths.h"
 #include "tests/support/approach_scene.h"
@@ -94,12 +94,6 @@ BENCHMARK(paintOnPixels)
     ->Args({560, 1})
     ->Unit(benchmark::kMillisecond);
 
-double threadCpuUs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
-}
-
 // Each iteration paints the PFD with every raster shortcut off, then on;
 // the iteration's time is the paint with them on. x_before divides the
 // best paint with them by the best without, so other processes' time drops
@@ -111,29 +105,26 @@ void pfdPaintShortcuts(benchmark::State& state) {
     pfd.loadSettings(configPath().c_str());
     const SimSnapshot snapshot = approach();
     SnapshotBinding binding(snapshot);
-    pfd.setCanvas(&target.canvas, target.size, target.size);
-    pfd.updatePowerState();
-    pfd.paint();
-    pfd.waitForRender();
+    prepareRender(pfd, target);
     const platform::gfx::FastPaths off{
         .directCopy = false, .directTransform = false, .clipShapes = false};
+    auto paintMs = [&](const platform::gfx::FastPaths& paths) {
+        platform::gfx::setFastPaths(paths);
+        const double t = bench_support::threadCpuMs();
+        pfd.renderInstrument();
+        return bench_support::threadCpuMs() - t;
+    };
     double bestOff = 1e300, bestOn = 1e300, sumOff = 0, sumOn = 0;
     for (auto _ : state) {
-        platform::gfx::setFastPaths(off);
-        double t = threadCpuUs();
-        pfd.renderInstrument();
-        const double usOff = threadCpuUs() - t;
-        platform::gfx::setFastPaths({});
-        t = threadCpuUs();
-        pfd.renderInstrument();
-        const double usOn = threadCpuUs() - t;
-        bestOff = std::min(bestOff, usOff), bestOn = std::min(bestOn, usOn);
-        sumOff += usOff, sumOn += usOn;
-        state.SetIterationTime(usOn / 1e6);
+        const double msOff = paintMs(off);
+        const double msOn = paintMs({});
+        bestOff = std::min(bestOff, msOff), bestOn = std::min(bestOn, msOn);
+        sumOff += msOff, sumOn += msOn;
+        state.SetIterationTime(msOn / 1e3);
     }
     pfd.setCanvas(nullptr, 0, 0);
-    state.counters["off_best_ms"] = bestOff / 1e3;
-    state.counters["on_best_ms"] = bestOn / 1e3;
+    state.counters["off_best_ms"] = bestOff;
+    state.counters["on_best_ms"] = bestOn;
     state.counters["x_before"] = bestOn / bestOff;
     state.counters["x_before_mean"] = sumOn / sumOff;
 }

@@ -21,11 +21,6 @@ SurfacePtr deviceA8(const IntRect& e) {
     return s;
 }
 
-uint8_t* row(cairo_surface_t* s, const IntRect& e, int x, int y) {
-    return cairo_image_surface_get_data(s) + size_t(y - e.y0) * cairo_image_surface_get_stride(s) +
-           (x - e.x0);
-}
-
 void copyStrokeStyle(cairo_t* from, cairo_t* to) {
     cairo_set_line_width(to, cairo_get_line_width(from));
     cairo_set_line_cap(to, cairo_get_line_cap(from));
@@ -146,24 +141,35 @@ void clipToLeaves(cairo_t* cr, const std::vector<const RegionNode*>& leaves) {
 }
 
 std::unique_ptr<ClippedShapes> ClippedShapes::forClip(
-    cairo_t* cr, const std::vector<const RegionNode*>& leaves) {
+    cairo_t* cr, unsigned generation, const std::vector<const RegionNode*>& leaves) {
+    std::unique_ptr<ClippedShapes> s(new ClippedShapes);
+    s->generation_ = generation;
+    for (const RegionNode* leaf : leaves) s->leaves_.push_back(*leaf);
     // A clip cairo can list as rectangles is whole-pixel boxes, which it
     // handles without a mask.
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
     const cairo_status_t listed = list->status;
     cairo_rectangle_list_destroy(list);
-    if (listed != CAIRO_STATUS_CLIP_NOT_REPRESENTABLE) return nullptr;
-
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     const IntRect e = toIntRect({float(x0), float(y0), float(x1 - x0), float(y1 - y0)});
-    if (e.empty() || e.x0 != x0 || e.y0 != y0 || e.x1 != x1 || e.y1 != y1) return nullptr;
-
-    std::unique_ptr<ClippedShapes> s(new ClippedShapes);
+    s->failed_ = listed != CAIRO_STATUS_CLIP_NOT_REPRESENTABLE || e.empty() || e.x0 != x0 ||
+                 e.y0 != y0 || e.x1 != x1 || e.y1 != y1;
+    if (s->failed_) return s;
     s->extents_ = e;
     s->target_.reset(cairo_surface_reference(cairo_get_target(cr)));
-    for (const RegionNode* leaf : leaves) s->leaves_.push_back(*leaf);
     return s;
+}
+
+bool ClippedShapes::sameClip(unsigned generation,
+                             const std::vector<const RegionNode*>& leaves) const {
+    return generation == generation_ && leaves.size() == leaves_.size() &&
+           std::equal(leaves.begin(), leaves.end(), leaves_.begin(),
+                      [](const RegionNode* a, const RegionNode& b) {
+                          return a->type == b.type && a->rect == b.rect &&
+                                 a->path.fillMode() == b.path.fillMode() &&
+                                 a->path.figures() == b.path.figures();
+                      });
 }
 
 bool ClippedShapes::ready() {
@@ -200,11 +206,14 @@ bool ClippedShapes::build() {
         if (cairo_status(c.get()) != CAIRO_STATUS_SUCCESS) return false;
     }
     cairo_surface_flush(clip.get());
+    clipRows_ = cairo_image_surface_get_data(clip.get());
+    shapeRows_ = cairo_image_surface_get_data(shape_.get());
+    stride_ = cairo_image_surface_get_stride(shape_.get());
     // Each row's longest run of pixels let through: calls within it need
     // no cut there.
     inside_.resize(size_t(e.y1 - e.y0));
     for (int y = e.y0; y < e.y1; ++y) {
-        const uint8_t* c = row(clip.get(), e, e.x0, y);
+        const uint8_t* c = at(clipRows_, e.x0, y);
         Run best, run;
         for (int x = e.x0; x <= e.x1; ++x) {
             if (x < e.x1 && c[x - e.x0] != 0) {
@@ -230,29 +239,18 @@ bool ClippedShapes::build() {
 
 ClippedShapes* ClippedShapesCache::get(cairo_t* cr, unsigned generation,
                                        const std::vector<const RegionNode*>& leaves) {
-    auto same = [&](const Entry& e) {
-        return e.generation == generation && e.leaves.size() == leaves.size() &&
-               std::equal(leaves.begin(), leaves.end(), e.leaves.begin(),
-                          [](const RegionNode* a, const RegionNode& b) {
-                              return a->type == b.type && a->rect == b.rect &&
-                                     a->path.fillMode() == b.path.fillMode() &&
-                                     a->path.figures() == b.path.figures();
-                          });
-    };
     // Entries of an earlier context hold its surface: dropped with it.
-    entries_.remove_if([&](const Entry& e) { return e.generation != generation; });
-    auto hit = std::find_if(entries_.begin(), entries_.end(), same);
+    entries_.remove_if([&](const auto& e) { return e->generation() != generation; });
+    auto hit = std::find_if(entries_.begin(), entries_.end(),
+                            [&](const auto& e) { return e->sameClip(generation, leaves); });
     if (hit == entries_.end()) {
         if (entries_.size() == kEntries) entries_.pop_back();
-        Entry e;
-        e.generation = generation;
-        for (const RegionNode* leaf : leaves) e.leaves.push_back(*leaf);
-        e.shapes = ClippedShapes::forClip(cr, leaves);
-        entries_.push_front(std::move(e));
-        return entries_.front().shapes.get();
+        entries_.push_front(ClippedShapes::forClip(cr, generation, leaves));
+    } else {
+        entries_.splice(entries_.begin(), entries_, hit);
     }
-    entries_.splice(entries_.begin(), entries_, hit);
-    return entries_.front().shapes.get();
+    ClippedShapes* s = entries_.front().get();
+    return s->viable() ? s : nullptr;
 }
 
 void ClippedShapes::lend(cairo_t* cr, const IntRect& area) {
@@ -288,8 +286,7 @@ IntRect ClippedShapes::clearWindow(IntRect w) {
     // Mask rows start on four bytes, as the compositor wants them.
     w.x0 -= (w.x0 - extents_.x0) & 3;
     cairo_surface_flush(shape_.get());
-    for (int y = w.y0; y < w.y1; ++y)
-        std::memset(row(shape_.get(), extents_, w.x0, y), 0, size_t(w.x1 - w.x0));
+    for (int y = w.y0; y < w.y1; ++y) std::memset(at(shapeRows_, w.x0, y), 0, size_t(w.x1 - w.x0));
     cairo_surface_mark_dirty(shape_.get());
     return w;
 }
@@ -300,14 +297,12 @@ void ClippedShapes::cutAndComposite(cairo_t* cr, const IntRect& w) {
     for (int y = w.y0; y < w.y1; ++y) {
         const Run& in = inside_[size_t(y - extents_.y0)];
         if (w.x0 >= in.x0 && w.x1 <= in.x1) continue;
-        cutBy(row(shape_.get(), extents_, w.x0, y), row(clip_.get(), extents_, w.x0, y),
-              w.x1 - w.x0);
+        cutBy(at(shapeRows_, w.x0, y), at(clipRows_, w.x0, y), w.x1 - w.x0);
     }
     cairo_surface_mark_dirty(shape_.get());
 
     const SurfacePtr window(cairo_image_surface_create_for_data(
-        row(shape_.get(), extents_, w.x0, w.y0), CAIRO_FORMAT_A8, w.x1 - w.x0, w.y1 - w.y0,
-        cairo_image_surface_get_stride(shape_.get())));
+        at(shapeRows_, w.x0, w.y0), CAIRO_FORMAT_A8, w.x1 - w.x0, w.y1 - w.y0, stride_));
     const PatternPtr mask(cairo_pattern_create_for_surface(window.get()));
     cairo_matrix_t place;
     cairo_matrix_init_translate(&place, -w.x0, -w.y0);
@@ -361,7 +356,6 @@ bool ClippedShapes::drawText(cairo_t* cr, const char* utf8) {
         return false;
     double x = 0, y = 0;
     cairo_get_current_point(cr, &x, &y);
-    cairo_new_path(cr);
     if (window_.empty()) return true;
     const IntRect w = clearWindow(window_);
     cairo_t* sc = shapeCr_.get();

@@ -10,6 +10,7 @@
 // operators, pattern sources) go to cairo as before.
 #include <cairo.h>
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <vector>
@@ -22,11 +23,16 @@ namespace platform::gfx::detail {
 
 class ClippedShapes {
   public:
-    // For the clip now set on cr (identity matrix), made of the given
-    // intersected leaves; null when cairo keeps that clip as whole-pixel
-    // boxes, or on failure: cairo's own way is then as fast.
-    static std::unique_ptr<ClippedShapes> forClip(cairo_t* cr,
+    // For the clip now set on cr (identity matrix) of a context of the given
+    // generation, made of the given intersected leaves. Not viable when
+    // cairo keeps that clip as whole-pixel boxes: its own way is then as
+    // fast.
+    static std::unique_ptr<ClippedShapes> forClip(cairo_t* cr, unsigned generation,
                                                   const std::vector<const RegionNode*>& leaves);
+    bool viable() const { return !failed_; }
+    unsigned generation() const { return generation_; }
+    // The same clip, set on the same context.
+    bool sameClip(unsigned generation, const std::vector<const RegionNode*>& leaves) const;
 
     // Lends this to cr for one call that touches at most area; strokePath,
     // fillPath and showText on cr use it until the loan ends.
@@ -55,6 +61,7 @@ class ClippedShapes {
     // Cuts the mask over w by the clip and composites cr's source through it.
     void cutAndComposite(cairo_t* cr, const IntRect& w);
 
+    unsigned generation_ = 0;
     IntRect extents_;  // cairo's extents of the clip, in device pixels
     std::vector<RegionNode> leaves_;
     SurfacePtr target_;
@@ -62,6 +69,13 @@ class ClippedShapes {
     bool failed_ = false;
     SurfacePtr clip_;   // A8 over extents_: 255 where the clip lets through
     SurfacePtr shape_;  // A8 over extents_: one call's coverage
+    // Their rows (same size, same stride).
+    uint8_t* clipRows_ = nullptr;
+    uint8_t* shapeRows_ = nullptr;
+    int stride_ = 0;
+    uint8_t* at(uint8_t* rows, int x, int y) const {
+        return rows + size_t(y - extents_.y0) * size_t(stride_) + (x - extents_.x0);
+    }
     ContextPtr shapeCr_;
     ContextPtr maskCr_;  // on the target, unclipped: composites the masks
     IntRect window_;
@@ -83,12 +97,7 @@ class ClippedShapesCache {
 
   private:
     static constexpr size_t kEntries = 8;
-    struct Entry {
-        unsigned generation = 0;
-        std::vector<RegionNode> leaves;
-        std::unique_ptr<ClippedShapes> shapes;
-    };
-    std::list<Entry> entries_;  // most recent first
+    std::list<std::unique_ptr<ClippedShapes>> entries_;  // most recent first
 };
 
 // Sets cairo's clip on cr to the intersection of the leaves (whole-pixel
